@@ -11,7 +11,7 @@
 #include "CalculationLoop.h"
 #include "PeerRatio.h"
 #include "numtext/DecimalSeparator.h"
-#include "pages/TaxPage.h"
+#include "pages/TaxCalculation.h"
 #include "tax/USalary.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "CalculationLoop.h"
 #include "numtext/DecimalSeparator.h"
-#include "pages/TaxPage.h"
+#include "pages/TaxCalculation.h"
 
 namespace feniko {
 

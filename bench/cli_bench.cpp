@@ -19,7 +19,7 @@
 
 #include "PeerRatio.h"
 #include "numtext/DecimalSeparator.h"
-#include "pages/ConvertPage.h"
+#include "pages/Conversion.h"
 
 extern char** environ;
 

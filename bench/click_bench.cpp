@@ -7,7 +7,7 @@
 
 #include "PeerRatio.h"
 #include "numtext/DecimalSeparator.h"
-#include "pages/TaxPage.h"
+#include "pages/TaxCalculation.h"
 #include "ui/UMain.h"
 #include "ui/widgets/EditBox.h"
 

@@ -23,7 +23,7 @@
 #include "numtext/DecimalSeparator.h"
 #include "numtext/Errors.h"
 #include "numtext/NumberText.h"
-#include "pages/ConvertPage.h"
+#include "pages/Conversion.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "pages/ConvertPage.h"
+#include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
 
 namespace feniko::cli {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/Output.h"
-#include "pages/TaxPage.h"
+#include "pages/TaxCalculation.h"
 
 namespace feniko::cli {
 

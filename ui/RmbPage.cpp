@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "pages/ConvertPage.h"
+#include "pages/Conversion.h"
 #include "ui/UMain.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/PageBuilding.h"

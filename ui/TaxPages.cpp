@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "pages/TaxPage.h"
+#include "pages/TaxCalculation.h"
 #include "ui/UMain.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/GroupBox.h"

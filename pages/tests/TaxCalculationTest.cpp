@@ -3,7 +3,7 @@
 #include <string>
 
 #include "numtext/DecimalSeparator.h"
-#include "pages/TaxPage.h"
+#include "pages/TaxCalculation.h"
 
 namespace feniko {
 namespace {
@@ -12,7 +12,7 @@ constexpr const char* kInvalid = "请输入有效的金额";
 constexpr const char* kTaxFreeCurrent = "收入金额小于等于3500元，不必纳税!";
 constexpr const char* kTaxFreePrevious = "收入金额小于等于2000元，不必纳税!";
 
-class TaxPage : public testing::Test {
+class TaxCalculation : public testing::Test {
  protected:
   void SetUp() override { SetDecimalSeparator("."); }
 };
@@ -159,12 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "速算扣除数：13505 元", "应纳税额：4.5E19 元", "税后收入：5.5E19 元"}}),
     [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TaxPage, FiguresAreTheBareNumbers) {
+TEST_F(TaxCalculation, FiguresAreTheBareNumbers) {
   const TaxOutcome outcome = RunTaxCalculation(Schedule::Current, "5000");
   EXPECT_EQ(outcome.figures, (ResultLines{"5000", "1500", "3", "0", "45", "4955"}));
 }
 
-TEST_F(TaxPage, FollowsTheDecimalSeparator) {
+TEST_F(TaxCalculation, FollowsTheDecimalSeparator) {
   SetDecimalSeparator(",");
   const TaxOutcome outcome = RunTaxCalculation(Schedule::Current, "5000,1");
   EXPECT_EQ(outcome.lines[0], "收入金额：5000,1 元");

@@ -5,7 +5,7 @@
 
 #include "numtext/DecimalSeparator.h"
 #include "numtext/Errors.h"
-#include "pages/ConvertPage.h"
+#include "pages/Conversion.h"
 
 namespace feniko {
 namespace {
@@ -23,12 +23,12 @@ void PrintTo(const ConversionCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ConvertPage : public testing::TestWithParam<ConversionCase> {
+class Conversion : public testing::TestWithParam<ConversionCase> {
  protected:
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
-TEST_P(ConvertPage, ShowsTheCapitalTextOrTheMessage) {
+TEST_P(Conversion, ShowsTheCapitalTextOrTheMessage) {
   const ConvertOutcome outcome = RunConversion(GetParam().typed);
   EXPECT_EQ(outcome.kind, GetParam().kind);
   EXPECT_EQ(outcome.text, GetParam().text);
@@ -38,7 +38,7 @@ constexpr auto kResult = ConvertOutcome::Kind::Result;
 constexpr auto kInvalidAmount = ConvertOutcome::Kind::InvalidAmount;
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ConvertPage,
+    Table, Conversion,
     testing::Values(ConversionCase{"Example", "105.30", kResult, "壹佰零伍元叁角"},
                     ConversionCase{"Zero", "0", kResult, ""},
                     ConversionCase{"ZeroCents", "0.00", kResult, ""},
@@ -67,12 +67,12 @@ void PrintTo(const ThrowCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ConvertPageFailure : public testing::TestWithParam<ThrowCase> {
+class ConversionFailure : public testing::TestWithParam<ThrowCase> {
  protected:
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
-TEST_P(ConvertPageFailure, ReachesTheGeneralErrorDisplay) {
+TEST_P(ConversionFailure, ReachesTheGeneralErrorDisplay) {
   try {
     const ConvertOutcome outcome = RunConversion(GetParam().typed);
     ADD_FAILURE() << "returned " << outcome.text;
@@ -83,7 +83,7 @@ TEST_P(ConvertPageFailure, ReachesTheGeneralErrorDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ConvertPageFailure,
+    Table, ConversionFailure,
     testing::Values(ThrowCase{"Negative", "-5", &typeid(ConversionError),
                               "'-' is not a valid integer value"},
                     ThrowCase{"NegativeHalfFen", "-0.005", &typeid(ConversionError),

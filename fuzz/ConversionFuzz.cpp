@@ -15,7 +15,7 @@
 #include "CapitalLaws.h"
 #include "FuzzLaw.h"
 #include "numtext/NumberText.h"
-#include "pages/ConvertPage.h"
+#include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
 
 namespace feniko::fuzz {

@@ -1,4 +1,4 @@
-#include "pages/TaxPage.h"
+#include "pages/TaxCalculation.h"
 
 #include <algorithm>
 #include <exception>

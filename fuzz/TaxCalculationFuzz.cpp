@@ -27,7 +27,7 @@
 #include "FuzzExtended80.h"
 #include "FuzzLaw.h"
 #include "numtext/NumberText.h"
-#include "pages/TaxPage.h"
+#include "pages/TaxCalculation.h"
 #include "tax/USalary.h"
 #include "tax/USalaryOld.h"
 

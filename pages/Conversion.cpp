@@ -1,4 +1,4 @@
-#include "pages/ConvertPage.h"
+#include "pages/Conversion.h"
 
 #include <exception>
 
