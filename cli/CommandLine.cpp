@@ -26,6 +26,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     invocation.command = Command::Help;
     return parsed;
   }
+  if (command == "--version") {
+    invocation.command = Command::Version;
+    return parsed;
+  }
   if (command == "tax") {
     invocation.command = Command::Tax;
   } else if (command == "rmb") {

@@ -8,7 +8,7 @@
 
 namespace feniko::cli {
 
-enum class Command { Tax, Rmb, Help };
+enum class Command { Tax, Rmb, Help, Version };
 
 struct Invocation {
   Command command = Command::Help;
@@ -26,6 +26,7 @@ struct ParsedCommandLine {
 };
 
 // feniko-cli tax [--old] [--tsv] [AMOUNT...] | rmb [--tsv] [AMOUNT...] | --help
+// | --version
 // Options may stand anywhere after the command; "--" ends them. Any other
 // argument is an amount, so "-5" is the amount -5, while an unknown "--word"
 // is a usage error.

@@ -23,7 +23,7 @@ constexpr int kUsageError = 2;
 constexpr std::string_view kHelp =
     R"(Usage: feniko-cli tax [--old] [--tsv] [AMOUNT...]
        feniko-cli rmb [--tsv] [AMOUNT...]
-       feniko-cli --help
+       feniko-cli --help | --version
 
 tax   The personal income tax on a gross monthly wage, as the calculator page
       shows it: income, taxable income, rate, quick deduction, tax and income
@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
   const Invocation& invocation = parsed.invocation;
   if (invocation.command == Command::Help) {
     std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+    return kAllUsable;
+  }
+  if (invocation.command == Command::Version) {
+    std::printf("feniko-cli %s\n", FENIKO_VERSION);
     return kAllUsable;
   }
 

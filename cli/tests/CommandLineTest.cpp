@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         ParseCase{"Help", {"--help"}, kHelp, false, false, {}, false},
         ParseCase{"HelpAfterCommand", {"rmb", "1", "-h"}, kHelp, false, false, {}, false},
+        ParseCase{"Version", {"--version"}, Command::Version, false, false, {}, false},
+        ParseCase{
+            "VersionIsNoOptionOfACommand", {"tax", "--version"}, kHelp, false, false, {}, true},
         ParseCase{"NoCommand", {}, kHelp, false, false, {}, true},
         ParseCase{"UnknownCommand", {"vat", "5"}, kHelp, false, false, {}, true},
         ParseCase{"OldIsForTaxOnly", {"rmb", "--old"}, kHelp, false, false, {}, true},

@@ -264,6 +264,13 @@ TEST_F(FenikoCli, HelpExplainsBothCommands) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(FenikoCli, VersionIsTheProjectVersion) {
+  const CliRun run = Run({"--version"}, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("feniko-cli ") + FENIKO_VERSION + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
 TEST_F(FenikoCli, DecimalSeparatorFollowsTheLocale) {
   const fs::path locales = dir_ / "locales";
   fs::create_directories(locales);
