@@ -51,7 +51,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (argument == "--tsv") {
       invocation.tsv = true;
     } else if (argument == "--old" && invocation.command == Command::Tax) {
-      invocation.previousSchedule = true;
+      invocation.schedule = Schedule::Previous;
     } else {
       return UsageError("unknown option '" + std::string(argument) + "' for " +
                         std::string(command));

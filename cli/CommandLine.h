@@ -6,13 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "pages/TaxCalculation.h"
+
 namespace feniko::cli {
 
 enum class Command { Tax, Rmb, Help, Version };
 
 struct Invocation {
   Command command = Command::Help;
-  bool previousSchedule = false;  // tax --old
+  Schedule schedule = Schedule::Current;  // tax --old: Schedule::Previous
   bool tsv = false;
   // Empty: the amounts come from standard input, one per line.
   std::vector<std::string_view> amounts;

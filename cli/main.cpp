@@ -59,12 +59,9 @@ class Run {
   void Amount(std::string_view amount) {
     if (!invocation_.tsv && count_ > 0) output_.Out("\n");
     ++count_;
-    const bool usable =
-        invocation_.command == Command::Tax
-            ? ReportTax(output_, amount,
-                        invocation_.previousSchedule ? Schedule::Previous : Schedule::Current,
-                        invocation_.tsv)
-            : ReportRmb(output_, amount, invocation_.tsv);
+    const bool usable = invocation_.command == Command::Tax
+                            ? ReportTax(output_, amount, invocation_.schedule, invocation_.tsv)
+                            : ReportRmb(output_, amount, invocation_.tsv);
     if (!usable) allUsable_ = false;
   }
 

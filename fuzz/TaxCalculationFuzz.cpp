@@ -34,17 +34,20 @@
 namespace feniko::fuzz {
 namespace {
 
+// The threshold and level bounds are the calculators' own; the texts and the
+// blank rule are restated here, as the page should show and follow them.
 struct Page {
   Schedule schedule;
   const char* name;
-  std::int32_t threshold;
+  const SalarySchedule& rates;
   std::string_view taxFreeMessage;
   bool refusesBlank;
 };
 
 const Page kPages[] = {
-    {Schedule::Current, "current page", 3500, "收入金额小于等于3500元，不必纳税!", true},
-    {Schedule::Previous, "previous page", 2000, "收入金额小于等于2000元，不必纳税!", false},
+    {Schedule::Current, "current page", kSalarySchedule, "收入金额小于等于3500元，不必纳税!", true},
+    {Schedule::Previous, "previous page", kSalaryOldSchedule, "收入金额小于等于2000元，不必纳税!",
+     false},
 };
 
 constexpr std::string_view kPrefixes[] = {"收入金额：",   "应纳税所得额：", "适用税率：",
@@ -66,9 +69,14 @@ Breakdown Calculate(double income) {
 }
 
 Breakdown CalculateFor(const Page& page, double income) {
-  if (!(income > page.threshold)) return {income, 0, 0, income};  // tax-free
-  return page.schedule == Schedule::Current ? Calculate<TSalary>(income)
-                                            : Calculate<TSalaryOld>(income);
+  if (!(income > page.rates.threshold)) return {income, 0, 0, income};  // tax-free
+  switch (page.schedule) {
+    case Schedule::Current:
+      return Calculate<TSalary>(income);
+    case Schedule::Previous:
+      return Calculate<TSalaryOld>(income);
+  }
+  Broken("every page has a calculator", page.name);
 }
 
 double IncomeOfFen(std::int64_t fen) {
@@ -108,10 +116,9 @@ void CheckAroundIncome(const Page& page, double income) {
   for (std::int64_t f = std::max<std::int64_t>(fen - 1, 0); f <= fen; ++f) CheckCentStep(page, f);
 }
 
-template <std::size_t N>
-void CheckBounds(const Page& page, const std::array<std::int32_t, N>& bounds) {
-  for (const std::int32_t bound : bounds) {
-    const std::int64_t fen = (static_cast<std::int64_t>(page.threshold) + bound) * 100;
+void CheckBounds(const Page& page) {
+  for (const std::int32_t bound : page.rates.levelBounds) {
+    const std::int64_t fen = (static_cast<std::int64_t>(page.rates.threshold) + bound) * 100;
     CheckCentStep(page, fen - 1);
     CheckCentStep(page, fen);
   }
@@ -153,7 +160,7 @@ void CheckResult(const Page& page, const TaxOutcome& out, double income, std::st
   const Extended80 tax = ReadFigure(out.figures[4], context);
   const Extended80 afterTax = ReadFigure(out.figures[5], context);
   const Extended80 exactIncome = Extended80::FromDouble(income);
-  const Extended80 threshold = Extended80::FromInt64(page.threshold);
+  const Extended80 threshold = Extended80::FromInt64(page.rates.threshold);
 
   if (!Within(shownIncome, exactIncome, Unit15(exactIncome)))
     Broken("the income line shows the amount in cents", context);
@@ -202,7 +209,7 @@ void CheckPage(const Page& page, std::string_view typed) {
       Broken("a text without a usable amount gives the red message and zero texts", context);
     return;
   }
-  if (!(income > page.threshold)) {
+  if (!(income > page.rates.threshold)) {
     if (out.kind != TaxOutcome::Kind::TaxFree || out.message != page.taxFreeMessage ||
         out.colour != MessageColour::Blue || out.selectIncome || out.lines != ZeroResultLines())
       Broken("an amount up to the threshold gives the blue message and zero texts", context);
@@ -221,8 +228,7 @@ void CheckPage(const Page& page, std::string_view typed) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace feniko;
   SetDecimalSeparator(".");
-  fuzz::CheckBounds(fuzz::kPages[0], USalary::LevelBounds);
-  fuzz::CheckBounds(fuzz::kPages[1], USalaryOld::LevelBounds);
+  for (const fuzz::Page& page : fuzz::kPages) fuzz::CheckBounds(page);
   return 0;
 }
 

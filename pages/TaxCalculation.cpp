@@ -1,6 +1,7 @@
 #include "pages/TaxCalculation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 #include "numtext/NumberText.h"
@@ -10,15 +11,32 @@
 namespace feniko {
 namespace {
 
-// The page's own idea of the threshold: it never asks the calculator.
+// Everything a calculator page takes from its schedule. The threshold is the
+// one the calculator itself uses (tax/USalary.h, tax/USalaryOld.h).
 struct PageSchedule {
-  double threshold;
+  const SalarySchedule& rates;
+  SalaryCalculator (*calculate)(double income);
   std::string_view taxFreeMessage;
   bool refusesBlankText;
 };
 
-constexpr PageSchedule kCurrentPage{3500, "收入金额小于等于3500元，不必纳税!", true};
-constexpr PageSchedule kPreviousPage{2000, "收入金额小于等于2000元，不必纳税!", false};
+constexpr PageSchedule kCurrentPage{
+    kSalarySchedule, [](double income) -> SalaryCalculator { return TSalary(income); },
+    "收入金额小于等于3500元，不必纳税!", true};
+constexpr PageSchedule kPreviousPage{
+    kSalaryOldSchedule, [](double income) -> SalaryCalculator { return TSalaryOld(income); },
+    "收入金额小于等于2000元，不必纳税!", false};
+
+// No default case: a new Schedule does not compile until it has its page here.
+const PageSchedule& PageScheduleOf(Schedule schedule) {
+  switch (schedule) {
+    case Schedule::Current:
+      return kCurrentPage;
+    case Schedule::Previous:
+      return kPreviousPage;
+  }
+  std::abort();  // only a value cast from outside the enum gets here
+}
 
 constexpr std::array<std::string_view, kResultLineCount> kPrefixes = {
     "收入金额：", "应纳税所得额：", "适用税率：", "速算扣除数：", "应纳税额：", "税后收入："};
@@ -54,8 +72,7 @@ std::string Shown(double value) {
 // The figures as the page shows them: the stored doubles widened exactly, the
 // rate times 100 left in extended precision (0.03 × 100 shows as 3), the
 // quick deduction as the integer it is.
-template <class Calculator>
-ResultLines Figures(const Calculator& calculator) {
+ResultLines Figures(const SalaryCalculator& calculator) {
   return {Shown(calculator.Income()),
           Shown(calculator.TaxableIncome()),
           FormatGeneral(Extended80::FromDouble(calculator.Rate()) * Extended80::FromInt64(100)),
@@ -85,7 +102,7 @@ const ResultLines& ZeroResultLines() {
 }
 
 TaxOutcome RunTaxCalculation(Schedule schedule, std::string_view typed) {
-  const PageSchedule& page = schedule == Schedule::Current ? kCurrentPage : kPreviousPage;
+  const PageSchedule& page = PageScheduleOf(schedule);
   if (page.refusesBlankText && IsBlank(typed)) return InvalidIncome();
 
   // Brought to whole cents before use: read, written with two decimals, read
@@ -97,10 +114,10 @@ TaxOutcome RunTaxCalculation(Schedule schedule, std::string_view typed) {
     return InvalidIncome();
   }
 
-  if (!(income > page.threshold)) return Message(page.taxFreeMessage, MessageColour::Blue, false);
+  if (!(income > page.rates.threshold))
+    return Message(page.taxFreeMessage, MessageColour::Blue, false);
 
-  return Result(schedule == Schedule::Current ? Figures(TSalary(income))
-                                              : Figures(TSalaryOld(income)));
+  return Result(Figures(page.calculate(income)));
 }
 
 }  // namespace feniko

@@ -9,7 +9,8 @@
 
 namespace feniko {
 
-enum class Schedule { Current, Previous };  // TSalary (3500) or TSalaryOld (2000)
+// The schedule a calculator page follows: TSalary's or TSalaryOld's.
+enum class Schedule { Current, Previous };
 
 enum class MessageColour { Red, Blue };
 

@@ -36,7 +36,7 @@ TEST_P(ParseCommandLineTest, ReadsCommandOptionsAndAmounts) {
     return;
   }
   EXPECT_EQ(parsed.invocation.command, c.command);
-  EXPECT_EQ(parsed.invocation.previousSchedule, c.previous);
+  EXPECT_EQ(parsed.invocation.schedule == Schedule::Previous, c.previous);
   EXPECT_EQ(parsed.invocation.tsv, c.tsv);
   EXPECT_EQ(parsed.invocation.amounts, c.amounts);
 }
