@@ -70,7 +70,8 @@ inline constexpr std::string_view kAmountOutOfRangeMessage =
 //   10^13 yuan and more within the fen range: FenikoError kAmountOutOfRangeMessage
 //   2^63 fen and more in magnitude, or not finite: ArithmeticError
 //     "Invalid floating point operation"
-// The result is UTF-8.
+// The result is UTF-8. The text is written straight from the digits (CapitalText.h);
+// ZeroRules.h keeps the rules themselves as the reference it is tested against.
 class TCharConvert {
  public:
   std::string Convert(Amount amount) const;

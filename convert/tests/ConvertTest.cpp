@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "convert/UConvert.h"
+#include "convert/ZeroRules.h"
 #include "numtext/Errors.h"
 
 namespace feniko {
@@ -52,6 +53,7 @@ class GoldenFile : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenFile, WritesTheReviewedText) {
   EXPECT_EQ(TCharConvert().Convert(GetParam().amount), GetParam().expected);
+  EXPECT_EQ(ConvertByZeroRules(GetParam().amount), GetParam().expected) << "by the zero rules";
 }
 
 INSTANTIATE_TEST_SUITE_P(Capital, GoldenFile, testing::ValuesIn(ReadGoldenFile()),
