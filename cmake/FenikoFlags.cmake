@@ -9,9 +9,15 @@ if(FENIKO_SOFT_EXTENDED80)
   target_compile_definitions(feniko_flags INTERFACE FENIKO_SOFT_EXTENDED80=1)
 endif()
 
-# Adds a GoogleTest executable and registers its cases with CTest.
+# Adds a GoogleTest executable and registers its cases with CTest. Without
+# GoogleTest (the window's own Windows build) the target is only declared, so
+# that the settings made on it still apply, and is never built.
 function(feniko_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT FENIKO_BUILD_GTESTS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Feniko::flags GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

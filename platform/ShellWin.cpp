@@ -1,8 +1,10 @@
 // The shell on Windows: the request goes to ShellExecuteA exactly as given;
 // its result is not looked at.
 
-#include <shellapi.h>
+// <shellapi.h> needs the types of <windows.h> declared before it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "platform/Shell.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/RegionalSettings.h"
 #include "ui/AppIcon.h"
+#include "ui/SettingsChangeFilter.h"
 #include "ui/widgets/UiFont.h"
 
 namespace feniko::ui {
@@ -15,6 +16,7 @@ void ConfigureApplication() {
   // Menus and message boxes are windows of their own and take this font.
   QApplication::setFont(UiFont());
   platform::RefreshDecimalSeparator();
+  WatchForSettingsChanges();
 }
 
 }  // namespace feniko::ui

@@ -224,10 +224,12 @@ void TFrmMain::showEvent(QShowEvent* event) {
   RaiseShowEvent(pageMain->currentWidget());
 }
 
-// A change of the system's regional settings reaches a Qt program as
-// LocaleChange (on Windows from WM_SETTINGCHANGE), which the application
-// passes on to every window; the decimal separator is then read again.
-// Desktops without such an announcement keep the one read at start-up.
+// A change of the system's regional settings reaches a Qt program on a
+// desktop that announces it as LocaleChange, which the application passes on
+// to every window; the decimal separator is then read again. (Windows
+// announces it in native messages, which the application's settings-change
+// filter watches.) Desktops without any announcement keep the one read at
+// start-up.
 void TFrmMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) platform::RefreshDecimalSeparator();
   QMainWindow::changeEvent(event);

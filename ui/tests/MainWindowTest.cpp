@@ -15,6 +15,10 @@
 #include <QToolButton>
 #include <functional>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "UiTestSupport.h"
 #include "numtext/DecimalSeparator.h"
 #include "ui/AppSetup.h"
@@ -50,6 +54,15 @@ void ChooseFromMenu(TFrmMain& window, Qt::Key menuKey, QMenu* menu, Qt::Key entr
   QTest::keyClick(menu, entryKey);
   QTRY_VERIFY(!menu->isVisible());
 }
+
+#if defined(_WIN32)
+// The window's own handle on the windows platform; none on the offscreen
+// platform, whose windows are not native ones.
+HWND NativeHandle(TFrmMain& window) {
+  if (QGuiApplication::platformName() != QLatin1String("windows")) return nullptr;
+  return reinterpret_cast<HWND>(window.winId());
+}
+#endif
 
 ShellRequest HomePageRequest(const TFrmMain& window) {
   return {static_cast<std::uintptr_t>(window.winId()), "Open", "IEXPLORE.EXE",
@@ -351,18 +364,51 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->lblTaxNew->text(), QStringLiteral("应纳税额：45 元"));
   }
 
+  // The separator is set to "," and the announcement must bring back the
+  // "." of the C locale the tests run under; a message that announces
+  // nothing must leave the "," in place.
   void rereadsTheDecimalSeparatorWhenTheSystemAnnouncesAChange_data() {
-    QTest::addColumn<bool>("toTheApplication");
-    QTest::newRow("announced to the application") << true;
-    QTest::newRow("announced to the window") << false;
+    QTest::addColumn<Route>("announce");
+    QTest::addColumn<QString>("expected");
+#if defined(_WIN32)
+    // Windows announces it in native messages to the window. The system
+    // sends WM_SETTINGCHANGE (it cannot be posted), which needs the window's
+    // native handle of the windows platform; Explorer's TaskbarCreated is
+    // posted, and on the offscreen platform, whose windows are not native
+    // ones, it goes to the thread's queue, which passes the same filter.
+    const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    const auto post = [](UINT message) {
+      return Route([message](TFrmMain& w) {
+        QVERIFY(PostMessageW(NativeHandle(w), message, 0, 0));
+        QCoreApplication::processEvents();
+      });
+    };
+    QTest::newRow("TaskbarCreated posted") << post(taskbarCreated) << QStringLiteral(".");
+    QTest::newRow("another message posted") << post(WM_NULL) << QStringLiteral(",");
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+      QTest::newRow("WM_SETTINGCHANGE sent") << Route([](TFrmMain& w) {
+        SendMessageW(NativeHandle(w), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+      }) << QStringLiteral(".");
+    }
+#else
+    const auto send = [](bool toTheApplication) {
+      return Route([toTheApplication](TFrmMain& w) {
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(toTheApplication ? static_cast<QObject*>(qApp) : &w, &change);
+      });
+    };
+    QTest::newRow("announced to the application") << send(true) << QStringLiteral(".");
+    QTest::newRow("announced to the window") << send(false) << QStringLiteral(".");
+#endif
   }
 
   void rereadsTheDecimalSeparatorWhenTheSystemAnnouncesAChange() {
-    QFETCH(bool, toTheApplication);
+    QFETCH(Route, announce);
+    QFETCH(QString, expected);
     feniko::SetDecimalSeparator(",");
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(toTheApplication ? static_cast<QObject*>(qApp) : window.get(), &change);
-    QCOMPARE(feniko::DecimalSeparator(), std::string_view("."));  // LC_ALL=C
+    announce(*window);
+    QCOMPARE(QString::fromStdString(std::string(feniko::DecimalSeparator())), expected);
+    feniko::SetDecimalSeparator(".");
   }
 
   void exitEndsTheApplicationAtOnce() {
