@@ -11,7 +11,7 @@ namespace feniko::ui {
 
 void ConfigureApplication() {
   QApplication::setApplicationName(QStringLiteral("Feniko"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("feniko"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(FENIKO_APP_ID));
   QApplication::setWindowIcon(AppIcon());
   // Menus and message boxes are windows of their own and take this font.
   QApplication::setFont(UiFont());
