@@ -30,10 +30,6 @@ EditBox* MakeAmountBox(QWidget* parent, const char* name, const QRect& geometry)
   return box;
 }
 
-bool IsEnterKey(int key) {
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 }  // namespace
 
 void TFrmMain::BuildRmbPage() {

@@ -155,10 +155,6 @@ void Calculate(const TaxPageView& view, Schedule schedule) {
   if (outcome.selectIncome) view.income->selectAll();
 }
 
-bool IsEnterKey(int key) {
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 TaxPageView CurrentPageView(const TFrmMain& w) {
   return {w.txtIncomeNew,
           w.txtCalcMsgNew,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
@@ -57,6 +58,8 @@ class RmbPageTest : public QObject {
   void enterConvertsAndKeepsTheAmountSelected_data();
   void enterConvertsAndKeepsTheAmountSelected();
   void heldEnterConvertsOnceOnRelease();
+  void enterThatClosesTheErrorBoxDoesNotBringItBack();
+  void menuEntryChosenWithEnterDoesNotConvert();
   void zeroAmountEmptiesTheResult_data();
   void zeroAmountEmptiesTheResult();
   void unusableAmountShowsTheMessageAndKeepsTheResult_data();
@@ -148,6 +151,52 @@ void RmbPageTest::heldEnterConvertsOnceOnRelease() {
   Press(w_->txtMoney, Qt::Key_Return);
   QCOMPARE(w_->txtBigMoney->text(), QString());
   Release(w_->txtMoney, Qt::Key_Return);
+  QCOMPARE(w_->txtBigMoney->text(), k105_30);
+}
+
+// -5 and Enter bring up the general error display. The keyboard user closes
+// it with Enter: the box goes on the press, and the release lands back in the
+// amount box, which must not convert again and bring the box back.
+void RmbPageTest::enterThatClosesTheErrorBoxDoesNotBringItBack() {
+  QTest::keyClicks(w_->txtMoney, QStringLiteral("-5"));
+  MessageBoxCatcher catcher(MessageBoxCatcher::Close::EnterPress);
+  PressKey(Qt::Key_Return);
+  ReleaseKey(Qt::Key_Return);
+  QCOMPARE(catcher.Seen().size(), std::size_t{1});
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  ReactivateWindow(*w_);
+  QCOMPARE(QApplication::focusWidget(), w_->txtMoney);
+
+  ReleaseKey(Qt::Key_Return);
+  QApplication::processEvents();
+  QCOMPARE(catcher.Seen().size(), std::size_t{1});
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+  // Enter typed in the box again converts again, once.
+  PressKey(Qt::Key_Return);
+  ReleaseKey(Qt::Key_Return);
+  QCOMPARE(catcher.Seen().size(), std::size_t{2});
+}
+
+// Alt+T and Enter choose "人民币大小写转换(&R)": the press chooses the entry
+// and the page puts the focus into the amount box, where the release lands.
+void RmbPageTest::menuEntryChosenWithEnterDoesNotConvert() {
+  QTest::keyClicks(w_->txtMoney, QStringLiteral("105.30"));
+  ClickTab(*w_, w_->tabCalcNew);
+  PressKey(Qt::Key_T, Qt::AltModifier);
+  ReleaseKey(Qt::Key_T, Qt::AltModifier);
+  QTRY_VERIFY(w_->menuTools->isVisible());
+  QCOMPARE(w_->menuTools->activeAction(), w_->menuTools_RMB);
+
+  PressKey(Qt::Key_Return);
+  QTRY_VERIFY(!w_->menuTools->isVisible());
+  QCOMPARE(w_->pageMain->currentWidget(), w_->tabRMB);
+  QCOMPARE(QApplication::focusWidget(), w_->txtMoney);
+  ReleaseKey(Qt::Key_Return);
+  QCOMPARE(w_->txtBigMoney->text(), QString());
+
+  PressKey(Qt::Key_Return);
+  ReleaseKey(Qt::Key_Return);
   QCOMPARE(w_->txtBigMoney->text(), k105_30);
 }
 

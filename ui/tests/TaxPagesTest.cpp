@@ -306,6 +306,26 @@ class TaxPagesTest : public QObject {
     QCOMPARE(page.income->selectedText(), QStringLiteral("6000"));
   }
 
+  // An Enter pressed in another window (here a message box, which the press
+  // closes) whose release lands in the income box calculates nothing there.
+  void anEnterPressedElsewhereDoesNotCalculate() {
+    const Page page = CurrentPage(*window);
+    Type(page.income, QStringLiteral("6000"));
+    {
+      MessageBoxCatcher catcher(MessageBoxCatcher::Close::EnterPress);
+      QMessageBox::information(window.get(), QStringLiteral("Feniko"), QStringLiteral("OK?"));
+      QCOMPARE(catcher.Seen().size(), std::size_t{1});
+    }
+    ReactivateWindow(*window);
+    QCOMPARE(QApplication::focusWidget(), page.income);
+    ReleaseKey(Qt::Key_Return);
+    QCOMPARE(Lines(page), kZeroLines);
+
+    PressKey(Qt::Key_Return);
+    ReleaseKey(Qt::Key_Return);
+    QVERIFY(Lines(page) != kZeroLines);
+  }
+
   void otherKeysDoNotCalculate() {
     const Page page = CurrentPage(*window);
     Type(page.income, QStringLiteral("6000"));

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <stdexcept>
 
 namespace feniko::ui::testing {
@@ -15,7 +16,7 @@ void RecordingShell::Execute(const platform::ShellRequest& request) {
   if (failure) throw std::runtime_error(*failure);
 }
 
-MessageBoxCatcher::MessageBoxCatcher() {
+MessageBoxCatcher::MessageBoxCatcher(Close close) : close_(close) {
   timer_.setInterval(0);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
   timer_.start();
@@ -35,6 +36,10 @@ void MessageBoxCatcher::Poll() {
   seen.modal = box->isModal();
   for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
   seen_.push_back(seen);
+  if (close_ == Close::EnterPress) {
+    PressKey(Qt::Key_Return);
+    return;
+  }
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();
   } else {
@@ -50,6 +55,13 @@ std::unique_ptr<TFrmMain> ShowWindow(RecordingShell& shell) {
     throw std::runtime_error("the window did not become active");
   }
   return window;
+}
+
+void ReactivateWindow(TFrmMain& window) {
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
+    throw std::runtime_error("the window did not become active again");
+  }
 }
 
 void ClickTab(TFrmMain& window, QWidget* page) {
@@ -76,7 +88,22 @@ void SendKey(QWidget* widget, QEvent::Type type, Qt::Key key, Qt::KeyboardModifi
   QApplication::sendEvent(widget, &event);
 }
 
+// A modal box takes the keyboard as soon as it shows; the offscreen platform
+// may not have made it the focus window yet.
+QWindow* KeyboardWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal->windowHandle();
+  return QGuiApplication::focusWindow();
+}
+
 }  // namespace
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyPress(KeyboardWindow(), key, modifiers);
+}
+
+void ReleaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyRelease(KeyboardWindow(), key, modifiers);
+}
 
 void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
   SendKey(widget, QEvent::KeyPress, key, modifiers, autoRepeat);

@@ -36,18 +36,23 @@ struct SeenMessageBox {
 };
 
 // Watches for application-modal message boxes while it lives, records each
-// one and closes it with its OK button, so that a handler that shows one
-// returns. A test asserts on what was seen (an expected box that never showed
-// is simply missing from the list).
+// one and closes it, so that a handler that shows one returns: with a click
+// on its OK button, or as a keyboard user does, with the press of Enter (the
+// release is then the test's to send, wherever the focus has gone). A test
+// asserts on what was seen (an expected box that never showed is simply
+// missing from the list).
 class MessageBoxCatcher {
  public:
-  MessageBoxCatcher();
+  enum class Close { OkButton, EnterPress };
+
+  explicit MessageBoxCatcher(Close close = Close::OkButton);
   ~MessageBoxCatcher();
   const std::vector<SeenMessageBox>& Seen() const { return seen_; }
 
  private:
   void Poll();
 
+  Close close_;
   QTimer timer_;
   std::vector<SeenMessageBox> seen_;
 };
@@ -55,6 +60,10 @@ class MessageBoxCatcher {
 // The window with the recording shell, shown, active and with its first
 // page's show behaviour done.
 std::unique_ptr<TFrmMain> ShowWindow(RecordingShell& shell);
+
+// What a desktop's window manager does when a dialog closes and the offscreen
+// platform leaves undone: the main window becomes the active one again.
+void ReactivateWindow(TFrmMain& window);
 
 // Shows a page by clicking its tab.
 void ClickTab(TFrmMain& window, QWidget* page);
@@ -71,5 +80,11 @@ void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
            bool autoRepeat = false);
 void Release(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
              bool autoRepeat = false);
+
+// Presses or releases a key the way the platform delivers it: to the window
+// that has the keyboard (a message box, an open menu's window, the main
+// window), whose focus widget receives it after the shortcut check.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void ReleaseKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace feniko::ui::testing

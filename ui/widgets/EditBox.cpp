@@ -79,10 +79,22 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     }
   }
   ShowSelection(false);
+  // A key still held now was pressed before the box lost the focus; its
+  // release belongs to whatever took the focus in between.
+  pressedKeys_.clear();
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (!pressedKeys_.contains(event->key())) pressedKeys_.append(event->key());
+  QLineEdit::keyPressEvent(event);
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {
-  emit keyReleased(event->key(), event->modifiers(), event->isAutoRepeat());
+  // A held key repeats as release and press pairs; only its final release
+  // ends the stroke.
+  const bool pressedHere = event->isAutoRepeat() ? pressedKeys_.contains(event->key())
+                                                 : pressedKeys_.removeAll(event->key()) > 0;
+  if (pressedHere) emit keyReleased(event->key(), event->modifiers(), event->isAutoRepeat());
   QLineEdit::keyReleaseEvent(event);
 }
 
