@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/widgets/PageBuilding.h"
+
 namespace feniko::ui {
 namespace {
 
@@ -20,8 +22,9 @@ QRect PageControlStyle::subElementRect(SubElement element, const QStyleOption* o
   const QRect base = QProxyStyle::subElementRect(element, option, widget);
   if (element != SE_TabWidgetTabContents || widget == nullptr) return base;
   const QRect whole = widget->rect();
-  return QRect(whole.left() + (whole.width() - kPageWidth) / 2,
-               whole.bottom() + 1 - kFrame - kPageHeight, kPageWidth, kPageHeight);
+  return QRect(QPoint(whole.left() + (whole.width() - kPageSize.width()) / 2,
+                      whole.bottom() + 1 - kFrame - kPageSize.height()),
+               kPageSize);
 }
 
 int PageControlStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

@@ -43,10 +43,10 @@ struct RateTablePage {
 
 RateTablePage BuildRateTablePage(QWidget* page, const char* tableName, const QString& table,
                                  const char* arrowName, const QString& arrow) {
-  page->resize(832, 517);
+  page->resize(kPageSize);
   RateTablePage built{};
   built.table = Named(new Picture(table, page), tableName);
-  built.table->setGeometry(0, 0, 832, 517);
+  built.table->setGeometry(QRect(QPoint(0, 0), kPageSize));
   built.arrow = Named(new Picture(arrow, page), arrowName);
   built.arrow->setGeometry(304, 452, 209, 49);
   built.arrow->SetClickable(true);
@@ -68,10 +68,10 @@ void TFrmMain::BuildReferencePages() {
   imgOldRate = previous.table;
   imgLinkOldCalc = previous.arrow;
 
-  tabContact->resize(832, 517);
+  tabContact->resize(kPageSize);
   const QFont normal = UiFont(11);
   Panel2 = Named(new WhitePanel(WhitePanel::Edge::Raised, tabContact), "Panel2");
-  Panel2->setGeometry(0, 0, 832, 517);
+  Panel2->setGeometry(QRect(QPoint(0, 0), kPageSize));
   StaticText16 = MakeText(Panel2, "StaticText16", QStringLiteral("联系方式"), {80, 44},
                           UiFont(19, true), kMaroon);
 

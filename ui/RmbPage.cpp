@@ -33,11 +33,11 @@ EditBox* MakeAmountBox(QWidget* parent, const char* name, const QRect& geometry)
 }  // namespace
 
 void TFrmMain::BuildRmbPage() {
-  tabRMB->resize(832, 517);
+  tabRMB->resize(kPageSize);
   const QFont normal = UiFont(11);
 
   Panel3 = Named(new WhitePanel(WhitePanel::Edge::Raised, tabRMB), "Panel3");
-  Panel3->setGeometry(0, 0, 832, 517);
+  Panel3->setGeometry(QRect(QPoint(0, 0), kPageSize));
 
   // The coin picture (149 × 155) is drawn from the box's corner and cut off
   // at its right edge, as the original artwork was.

@@ -22,112 +22,104 @@ namespace {
 
 constexpr int kIncomeLengthLimit = 10;
 
-// The names and texts in which the two pages differ.
-struct TaxPageNames {
-  const char* panel;
-  const char* logo;
-  const char* title;
-  const char* incomeCaption;
-  const char* income;
-  const char* thresholdNote;
-  QString thresholdNoteText;
-  const char* calculate;
-  const char* reset;
-  const char* results;
-  std::array<const char*, kResultLineCount> lines;
-  const char* formulaBox;
+// A member of TFrmMain that the builder fills in, with the name that the
+// control carries (its objectName).
+template <typename Control>
+struct Slot {
+  Control*& member;
+  const char* name;
+};
+
+// The controls of one page.
+struct TaxPageSlots {
+  Slot<WhitePanel> panel;
+  Slot<Picture> logo;
+  Slot<StaticText> title;
+  Slot<StaticText> incomeCaption;
+  Slot<EditBox> income;
+  Slot<StaticText> thresholdNote;
+  Slot<QPushButton> calculate;
+  Slot<QPushButton> reset;
+  Slot<GroupBox> results;
+  std::array<Slot<StaticText>, kResultLineCount> lines;
+  Slot<GroupBox> formulaBox;
+  Slot<StaticText> formula1;
+  Slot<StaticText> formula2;
+  Slot<StaticText> rateLink;
+  Slot<StaticText> slogan;
+  Slot<StaticText> message;
+};
+
+// What else differs between the two pages.
+struct TaxPageLook {
+  QString thresholdNote;
   int formulaBoxWidth;
-  const char* formula1;
-  QString formula1Text;
-  const char* formula2;
-  const char* rateLink;
-  const char* slogan;
-  const char* message;
+  QString formula1;
   QPoint messagePlace;
   bool flat;
 };
 
-// The members of TFrmMain that one page's builder fills in.
-struct TaxPageControls {
-  WhitePanel*& panel;
-  Picture*& logo;
-  StaticText*& title;
-  StaticText*& incomeCaption;
-  EditBox*& income;
-  StaticText*& thresholdNote;
-  QPushButton*& calculate;
-  QPushButton*& reset;
-  GroupBox*& results;
-  std::array<StaticText**, kResultLineCount> lines;
-  GroupBox*& formulaBox;
-  StaticText*& formula1;
-  StaticText*& formula2;
-  StaticText*& rateLink;
-  StaticText*& slogan;
-  StaticText*& message;
-};
-
-void BuildTaxPage(QWidget* page, const TaxPageNames& names, const TaxPageControls& c) {
-  const auto edge = names.flat ? WhitePanel::Edge::Flat : WhitePanel::Edge::Raised;
-  const auto groupEdge = names.flat ? GroupBox::Edge::Flat : GroupBox::Edge::Etched;
+void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look) {
+  const auto edge = look.flat ? WhitePanel::Edge::Flat : WhitePanel::Edge::Raised;
+  const auto groupEdge = look.flat ? GroupBox::Edge::Flat : GroupBox::Edge::Etched;
   const QFont normal = UiFont(11);
 
-  c.panel = Named(new WhitePanel(edge, page), names.panel);
-  c.panel->setGeometry(0, 0, page->width(), page->height());
-  QWidget* panel = c.panel;
+  QWidget* panel = c.panel.member = Named(new WhitePanel(edge, page), c.panel.name);
+  c.panel.member->setGeometry(QRect(QPoint(0, 0), kPageSize));
 
-  c.logo = Named(new Picture(QStringLiteral(":/art/logo.svg"), panel), names.logo);
-  c.logo->setGeometry(545, 26, 207, 65);
-  c.logo->SetClickable(true);
+  Picture* logo = c.logo.member =
+      Named(new Picture(QStringLiteral(":/art/logo.svg"), panel), c.logo.name);
+  logo->setGeometry(545, 26, 207, 65);
+  logo->SetClickable(true);
 
-  c.title = MakeText(panel, names.title, QStringLiteral("工资、薪金所得"), {80, 44},
-                     UiFont(19, true), kMaroon);
-  c.incomeCaption = MakeText(panel, names.incomeCaption, QStringLiteral("收入金额："), {80, 88},
-                             UiFont(11, true));
+  c.title.member = MakeText(panel, c.title.name, QStringLiteral("工资、薪金所得"), {80, 44},
+                            UiFont(19, true), kMaroon);
+  c.incomeCaption.member = MakeText(panel, c.incomeCaption.name, QStringLiteral("收入金额："),
+                                    {80, 88}, UiFont(11, true));
 
-  c.income = Named(new EditBox(panel), names.income);
-  c.income->setFont(UiFont(16));
-  c.income->setGeometry(80, 105, 198, 28);
-  c.income->SetLengthLimit(kIncomeLengthLimit);
+  EditBox* income = c.income.member = Named(new EditBox(panel), c.income.name);
+  income->setFont(UiFont(16));
+  income->setGeometry(80, 105, 198, 28);
+  income->SetLengthLimit(kIncomeLengthLimit);
 
-  c.thresholdNote =
-      MakeText(panel, names.thresholdNote, names.thresholdNoteText, {80, 140}, normal, kGrey);
-  c.calculate = MakeButton(panel, names.calculate, QStringLiteral("开始计算"), {80, 177});
-  c.reset = MakeButton(panel, names.reset, QStringLiteral("重置"), {188, 177});
+  c.thresholdNote.member =
+      MakeText(panel, c.thresholdNote.name, look.thresholdNote, {80, 140}, normal, kGrey);
+  c.calculate.member = MakeButton(panel, c.calculate.name, QStringLiteral("开始计算"), {80, 177});
+  c.reset.member = MakeButton(panel, c.reset.name, QStringLiteral("重置"), {188, 177});
 
-  c.results =
-      Named(new GroupBox(QStringLiteral("详细计算结果："), groupEdge, panel), names.results);
-  c.results->setFont(UiFont(15));
-  c.results->setGeometry(80, 232, 330, 241);
+  GroupBox* results = c.results.member =
+      Named(new GroupBox(QStringLiteral("详细计算结果："), groupEdge, panel), c.results.name);
+  results->setFont(UiFont(15));
+  results->setGeometry(80, 232, 330, 241);
   const std::array<QPoint, kResultLineCount> linePlaces{
       {{30, 40}, {30, 81}, {30, 110}, {30, 137}, {30, 181}, {30, 207}}};
   const ResultLines& zero = ZeroResultLines();
   for (std::size_t i = 0; i < kResultLineCount; ++i) {
     const bool taxLine = i >= 4;  // tax and income after tax stand out
-    *c.lines[i] = MakeText(c.results, names.lines[i], FromUtf8(zero[i]), linePlaces[i],
-                           UiFont(11, taxLine), taxLine ? kRed : QColor());
+    c.lines[i].member = MakeText(results, c.lines[i].name, FromUtf8(zero[i]), linePlaces[i],
+                                 UiFont(11, taxLine), taxLine ? kRed : QColor());
   }
 
-  c.formulaBox =
-      Named(new GroupBox(QStringLiteral("计算公式："), groupEdge, panel), names.formulaBox);
-  c.formulaBox->setFont(normal);
-  c.formulaBox->setGeometry(440, 352, names.formulaBoxWidth, 121);
-  c.formula1 = MakeText(c.formulaBox, names.formula1, names.formula1Text, {30, 39}, normal);
-  c.formula2 =
-      MakeText(c.formulaBox, names.formula2,
+  GroupBox* formulaBox = c.formulaBox.member =
+      Named(new GroupBox(QStringLiteral("计算公式："), groupEdge, panel), c.formulaBox.name);
+  formulaBox->setFont(normal);
+  formulaBox->setGeometry(440, 352, look.formulaBoxWidth, 121);
+  c.formula1.member = MakeText(formulaBox, c.formula1.name, look.formula1, {30, 39}, normal);
+  c.formula2.member =
+      MakeText(formulaBox, c.formula2.name,
                QStringLiteral("应纳税额 = 应纳税所得额 x 税率 - 速算扣除数"), {55, 75}, normal);
 
-  c.rateLink =
-      MakeText(panel, names.rateLink, QStringLiteral("查看税率表"), {440, 312}, UiFont(15), kBlue);
-  c.rateLink->SetClickable(true);
-  c.slogan = MakeText(panel, names.slogan, QStringLiteral("Feniko - 我的个人所得税专家！"),
-                      {590, 89}, normal);
-  c.slogan->SetClickable(true);
-  c.message = MakeText(panel, names.message, QString(), names.messagePlace, normal, kRed);
+  c.rateLink.member =
+      MakeText(panel, c.rateLink.name, QStringLiteral("查看税率表"), {440, 312}, UiFont(15), kBlue);
+  c.rateLink.member->SetClickable(true);
+  c.slogan.member = MakeText(panel, c.slogan.name, QStringLiteral("Feniko - 我的个人所得税专家！"),
+                             {590, 89}, normal);
+  c.slogan.member->SetClickable(true);
+  c.message.member = MakeText(panel, c.message.name, QString(), look.messagePlace, normal, kRed);
 
   // Only the income box and the two buttons take the focus, in this order.
-  QWidget::setTabOrder(c.income, c.calculate);
-  QWidget::setTabOrder(c.calculate, c.reset);
+  QWidget::setTabOrder(c.income.member, c.calculate.member);
+  QWidget::setTabOrder(c.calculate.member, c.reset.member);
 }
 
 struct TaxPageView {
@@ -171,47 +163,34 @@ TaxPageView PreviousPageView(const TFrmMain& w) {
 }  // namespace
 
 void TFrmMain::BuildCalcNewPage() {
-  tabCalcNew->resize(832, 517);
+  tabCalcNew->resize(kPageSize);
   BuildTaxPage(tabCalcNew,
-               {"Panel5",
-                "imgLinkFeniko",
-                "StaticText19",
-                "StaticText20",
-                "txtIncomeNew",
-                "StaticText24",
-                QStringLiteral("注：当前起征额为3500元。"),
-                "btnCalcNew",
-                "btnResetNew",
-                "GroupBox8",
-                {"lblIncomeNew", "lblTaxableIncomeNew", "lblRateNew", "lblDeductNew", "lblTaxNew",
-                 "lblIncomeAfterTaxNew"},
-                "GroupBox9",
-                330,
-                "StaticText31",
-                QStringLiteral("应纳税所得额 = 工资薪金所得 - 起征额(3500元)"),
-                "StaticText32",
-                "txtLinkRateNew",
-                "txtLinkFeniko",
-                "txtCalcMsgNew",
-                {296, 112},
-                false},
-               {Panel5,
-                imgLinkFeniko,
-                StaticText19,
-                StaticText20,
-                txtIncomeNew,
-                StaticText24,
-                btnCalcNew,
-                btnResetNew,
-                GroupBox8,
-                {&lblIncomeNew, &lblTaxableIncomeNew, &lblRateNew, &lblDeductNew, &lblTaxNew,
-                 &lblIncomeAfterTaxNew},
-                GroupBox9,
-                StaticText31,
-                StaticText32,
-                txtLinkRateNew,
-                txtLinkFeniko,
-                txtCalcMsgNew});
+               {.panel = {Panel5, "Panel5"},
+                .logo = {imgLinkFeniko, "imgLinkFeniko"},
+                .title = {StaticText19, "StaticText19"},
+                .incomeCaption = {StaticText20, "StaticText20"},
+                .income = {txtIncomeNew, "txtIncomeNew"},
+                .thresholdNote = {StaticText24, "StaticText24"},
+                .calculate = {btnCalcNew, "btnCalcNew"},
+                .reset = {btnResetNew, "btnResetNew"},
+                .results = {GroupBox8, "GroupBox8"},
+                .lines = {{{lblIncomeNew, "lblIncomeNew"},
+                           {lblTaxableIncomeNew, "lblTaxableIncomeNew"},
+                           {lblRateNew, "lblRateNew"},
+                           {lblDeductNew, "lblDeductNew"},
+                           {lblTaxNew, "lblTaxNew"},
+                           {lblIncomeAfterTaxNew, "lblIncomeAfterTaxNew"}}},
+                .formulaBox = {GroupBox9, "GroupBox9"},
+                .formula1 = {StaticText31, "StaticText31"},
+                .formula2 = {StaticText32, "StaticText32"},
+                .rateLink = {txtLinkRateNew, "txtLinkRateNew"},
+                .slogan = {txtLinkFeniko, "txtLinkFeniko"},
+                .message = {txtCalcMsgNew, "txtCalcMsgNew"}},
+               {.thresholdNote = QStringLiteral("注：当前起征额为3500元。"),
+                .formulaBoxWidth = 330,
+                .formula1 = QStringLiteral("应纳税所得额 = 工资薪金所得 - 起征额(3500元)"),
+                .messagePlace = {296, 112},
+                .flat = false});
 
   Image5 = Named(new Picture(QStringLiteral(":/art/new-badge.svg"), Panel5), "Image5");
   Image5->setGeometry(232, 21, 57, 52);
@@ -225,46 +204,34 @@ void TFrmMain::BuildCalcNewPage() {
 }
 
 void TFrmMain::BuildCalcOldPage() {
-  tabCalcOld->resize(832, 517);
-  BuildTaxPage(
-      tabCalcOld,
-      {"Panel4",
-       "Image2",
-       "StaticText4",
-       "StaticText6",
-       "txtIncome",
-       "StaticText13",
-       QStringLiteral("注：当前起征额为2000元。"),
-       "btnCalc",
-       "btnReset",
-       "GroupBox2",
-       {"lblIncome", "lblTaxableIncome", "lblRate", "lblDeduct", "lblTax", "lblIncomeAfterTax"},
-       "GroupBox1",
-       337,
-       "StaticText10",
-       QStringLiteral("应纳税所得额 = 工资薪金所得 - 起征额(2000元)"),
-       "StaticText11",
-       "txtLinkRateOld",
-       "StaticText7",
-       "lblWarning",
-       {288, 108},
-       true},
-      {Panel4,
-       Image2,
-       StaticText4,
-       StaticText6,
-       txtIncome,
-       StaticText13,
-       btnCalc,
-       btnReset,
-       GroupBox2,
-       {&lblIncome, &lblTaxableIncome, &lblRate, &lblDeduct, &lblTax, &lblIncomeAfterTax},
-       GroupBox1,
-       StaticText10,
-       StaticText11,
-       txtLinkRateOld,
-       StaticText7,
-       lblWarning});
+  tabCalcOld->resize(kPageSize);
+  BuildTaxPage(tabCalcOld,
+               {.panel = {Panel4, "Panel4"},
+                .logo = {Image2, "Image2"},
+                .title = {StaticText4, "StaticText4"},
+                .incomeCaption = {StaticText6, "StaticText6"},
+                .income = {txtIncome, "txtIncome"},
+                .thresholdNote = {StaticText13, "StaticText13"},
+                .calculate = {btnCalc, "btnCalc"},
+                .reset = {btnReset, "btnReset"},
+                .results = {GroupBox2, "GroupBox2"},
+                .lines = {{{lblIncome, "lblIncome"},
+                           {lblTaxableIncome, "lblTaxableIncome"},
+                           {lblRate, "lblRate"},
+                           {lblDeduct, "lblDeduct"},
+                           {lblTax, "lblTax"},
+                           {lblIncomeAfterTax, "lblIncomeAfterTax"}}},
+                .formulaBox = {GroupBox1, "GroupBox1"},
+                .formula1 = {StaticText10, "StaticText10"},
+                .formula2 = {StaticText11, "StaticText11"},
+                .rateLink = {txtLinkRateOld, "txtLinkRateOld"},
+                .slogan = {StaticText7, "StaticText7"},
+                .message = {lblWarning, "lblWarning"}},
+               {.thresholdNote = QStringLiteral("注：当前起征额为2000元。"),
+                .formulaBoxWidth = 337,
+                .formula1 = QStringLiteral("应纳税所得额 = 工资薪金所得 - 起征额(2000元)"),
+                .messagePlace = {288, 108},
+                .flat = true});
 
   BindClick(Image2, &Picture::clicked, &TFrmMain::imgLinkFenikoClick);
   BindClick(StaticText7, &StaticText::clicked, &TFrmMain::imgLinkFenikoClick);

@@ -14,12 +14,14 @@
 #include <QToolButton>
 #include <exception>
 
+#include "pages/ErrorDisplay.h"
 #include "platform/RegionalSettings.h"
 #include "ui/AppIcon.h"
 #include "ui/GeneralErrorBox.h"
 #include "ui/HomePage.h"
 #include "ui/PageControlStyle.h"
 #include "ui/widgets/EditBox.h"
+#include "ui/widgets/PageBuilding.h"
 #include "ui/widgets/UiFont.h"
 
 namespace feniko::ui {
@@ -50,7 +52,7 @@ TFrmMain::TFrmMain(platform::Shell& shell, QWidget* parent)
       shell_(shell) {
   RegisterArtwork();
   setObjectName(QStringLiteral("FrmMain"));
-  setWindowTitle(QStringLiteral("Feniko"));
+  setWindowTitle(FromUtf8(kApplicationTitle));
   setWindowIcon(AppIcon());
   setFont(UiFont());
 

@@ -5,12 +5,17 @@
 #include <QFont>
 #include <QPoint>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <string_view>
 
 #include "ui/widgets/StaticText.h"
 
 namespace feniko::ui {
+
+// The client area of every page: the page control gives each page exactly
+// this size, and the panels and rate-table pictures fill it.
+inline constexpr QSize kPageSize{832, 517};
 
 // Sets the control's objectName to its member name, so tests and screen
 // readers find it by the name the code uses.
