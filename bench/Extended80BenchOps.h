@@ -1,8 +1,9 @@
 #pragma once
 
-// The Extended80 operations that extended80_bench times. They are defined in
-// extended80_bench_ops.cpp, which is compiled once over the x87 type (in
-// namespace feniko) and once over the software type (renamed feniko_soft).
+// The Extended80 operations that extended80_bench times, on either type:
+// OperationBenchmarks<feniko::soft::Extended80>() or
+// OperationBenchmarks<feniko::x87::Extended80>() (both defined in
+// extended80_bench_ops.cpp).
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +16,7 @@ struct OperationBenchmark {
   void (*run)(benchmark::State&);
 };
 
-}  // namespace extended80_bench
+template <typename Extended80>
+std::vector<OperationBenchmark> OperationBenchmarks();
 
-namespace feniko {
-std::vector<extended80_bench::OperationBenchmark> Extended80OperationBenchmarks();
-}  // namespace feniko
+}  // namespace extended80_bench

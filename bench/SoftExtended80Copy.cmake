@@ -9,15 +9,11 @@
 # State of the engine (the decimal separator) exists once in each copy.
 function(feniko_add_soft_copy name)
   cmake_parse_arguments(ARG "" "" "TARGETS;SOURCES" ${ARGN})
-  set(sources ${PROJECT_SOURCE_DIR}/numtext/Extended80Soft.cpp)
+  set(sources)
   foreach(target IN LISTS ARG_TARGETS)
     get_target_property(directory ${target} SOURCE_DIR)
     get_target_property(targetSources ${target} SOURCES)
     foreach(source IN LISTS targetSources)
-      # Generator expressions only choose the software type's own file, added above.
-      if(source MATCHES "^\\$<")
-        continue()
-      endif()
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${directory} OUTPUT_VARIABLE path)
       list(APPEND sources ${path})
     endforeach()

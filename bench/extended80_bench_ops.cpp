@@ -7,13 +7,15 @@
 #include <cstdint>
 
 #include "Extended80BenchOps.h"
-#include "numtext/Extended80.h"
+#include "numtext/Extended80Native.h"
+#include "numtext/Extended80Soft.h"
 
-namespace feniko {
+namespace extended80_bench {
 namespace {
 
 constexpr std::size_t kBatch = 256;
 
+template <typename Extended80>
 struct Operands {
   std::array<Extended80, kBatch> amounts;  // 1 yuan to a million, with cents
   std::array<Extended80, kBatch> others;   // rates, thresholds, other amounts
@@ -29,11 +31,12 @@ std::uint64_t NextRandom(std::uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-const Operands& TheOperands() {
-  static const Operands operands = [] {
+template <typename Extended80>
+const Operands<Extended80>& TheOperands() {
+  static const Operands<Extended80> operands = [] {
     static constexpr double kRates[] = {0.03, 0.1, 0.2, 0.25, 0.3, 0.35, 0.45, 0.05, 0.15, 0.4};
     static constexpr double kFixed[] = {3500, 2000, 1500, 4500, 9000, 35000, 55000, 80000};
-    Operands o{};
+    Operands<Extended80> o{};
     std::uint64_t state = 2024;
     for (std::size_t k = 0; k < kBatch; ++k) {
       const auto cents = static_cast<std::int64_t>(NextRandom(state) % 100'000'000 + 100);
@@ -72,65 +75,76 @@ void TimeBatches(benchmark::State& state, Step step) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kBatch);
 }
 
+template <typename Extended80>
 void Add(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<Extended80>(state, [&](std::size_t k) { return o.amounts[k] + o.others[k]; });
 }
 
+template <typename Extended80>
 void Subtract(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<Extended80>(state, [&](std::size_t k) { return o.amounts[k] - o.others[k]; });
 }
 
+template <typename Extended80>
 void Multiply(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<Extended80>(state, [&](std::size_t k) { return o.amounts[k] * o.others[k]; });
 }
 
+template <typename Extended80>
 void Divide(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<Extended80>(state, [&](std::size_t k) { return o.amounts[k] / o.others[k]; });
 }
 
+template <typename Extended80>
 void Compare(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<bool>(state, [&](std::size_t k) { return o.amounts[k] < o.others[k]; });
 }
 
+template <typename Extended80>
 void FromInt64(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<Extended80>(state,
                           [&](std::size_t k) { return Extended80::FromInt64(o.integers[k]); });
 }
 
+template <typename Extended80>
 void FromDouble(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<Extended80>(state,
                           [&](std::size_t k) { return Extended80::FromDouble(o.doubles[k]); });
 }
 
+template <typename Extended80>
 void ToDouble(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<double>(state, [&](std::size_t k) { return o.amounts[k].ToDouble(); });
 }
 
+template <typename Extended80>
 void RoundToInt64(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<std::int64_t>(state, [&](std::size_t k) { return o.amounts[k].RoundToInt64(); });
 }
 
+template <typename Extended80>
 void RoundToIntegral(benchmark::State& state) {
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   TimeBatches<Extended80>(state, [&](std::size_t k) { return o.amounts[k].RoundToIntegral(); });
 }
 
 // Reading 19 digits as a number is read: a = a * 10 + digit, each step
 // waiting for the last; the first step multiplies zero.
+template <typename Extended80>
 void DigitChain(benchmark::State& state) {
   std::array<Extended80, 10> digits;
   for (int d = 0; d < 10; ++d) digits[static_cast<std::size_t>(d)] = Extended80::FromInt64(d);
   const Extended80 ten = Extended80::FromInt64(10);
-  const Operands& o = TheOperands();
+  const auto& o = TheOperands<Extended80>();
   std::size_t k = 0;
   for (auto _ : state) {
     std::uint64_t text = static_cast<std::uint64_t>(o.integers[k]) % 10'000'000'000'000'000'000u;
@@ -143,18 +157,22 @@ void DigitChain(benchmark::State& state) {
 
 }  // namespace
 
-std::vector<extended80_bench::OperationBenchmark> Extended80OperationBenchmarks() {
-  return {{"add", Add},
-          {"subtract", Subtract},
-          {"multiply", Multiply},
-          {"divide", Divide},
-          {"compare", Compare},
-          {"FromInt64", FromInt64},
-          {"FromDouble", FromDouble},
-          {"ToDouble", ToDouble},
-          {"RoundToInt64", RoundToInt64},
-          {"RoundToIntegral", RoundToIntegral},
-          {"digit_chain", DigitChain}};
+template <typename Extended80>
+std::vector<OperationBenchmark> OperationBenchmarks() {
+  return {{"add", Add<Extended80>},
+          {"subtract", Subtract<Extended80>},
+          {"multiply", Multiply<Extended80>},
+          {"divide", Divide<Extended80>},
+          {"compare", Compare<Extended80>},
+          {"FromInt64", FromInt64<Extended80>},
+          {"FromDouble", FromDouble<Extended80>},
+          {"ToDouble", ToDouble<Extended80>},
+          {"RoundToInt64", RoundToInt64<Extended80>},
+          {"RoundToIntegral", RoundToIntegral<Extended80>},
+          {"digit_chain", DigitChain<Extended80>}};
 }
 
-}  // namespace feniko
+template std::vector<OperationBenchmark> OperationBenchmarks<feniko::soft::Extended80>();
+template std::vector<OperationBenchmark> OperationBenchmarks<feniko::x87::Extended80>();
+
+}  // namespace extended80_bench

@@ -4,9 +4,11 @@
 // with bias 16383, 64-bit significand with an explicit leading bit) in which
 // every intermediate result of the engine is formed.
 //
-// Two implementations share one interface: the x87 `long double` where the
-// compiler gives us that format, and a software type everywhere else (or when
-// FENIKO_SOFT_EXTENDED80 is set). Callers see only this interface:
+// Two implementations share one interface: feniko::x87::Extended80 on the
+// x87 `long double` where the compiler gives us that format, and
+// feniko::soft::Extended80 everywhere else (or when FENIKO_SOFT_EXTENDED80 is
+// set). feniko::Extended80 names the one in use; callers see only this
+// interface:
 //
 //   Extended80()                      +0
 //   Extended80::FromInt64(i)          exact
@@ -36,16 +38,12 @@
 
 #if defined(FENIKO_SOFT_EXTENDED80)
 #include "numtext/Extended80Soft.h"
+namespace feniko {
+using Extended80 = soft::Extended80;
+}  // namespace feniko
 #else
-#include <cfloat>
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "long double is not the x87 extended format here: configure with -DFENIKO_SOFT_EXTENDED80=ON (CMake does so by itself)"
-#endif
-static_assert(LDBL_MANT_DIG == 64,
-              "long double must have a 64-bit significand (x87 extended); "
-              "configure with -DFENIKO_SOFT_EXTENDED80=ON");
-static_assert(LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
-              "long double must have the 15-bit x87 exponent range; "
-              "configure with -DFENIKO_SOFT_EXTENDED80=ON");
 #include "numtext/Extended80Native.h"
+namespace feniko {
+using Extended80 = x87::Extended80;
+}  // namespace feniko
 #endif

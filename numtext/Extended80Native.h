@@ -1,8 +1,11 @@
 #pragma once
 
 // Extended80 on the x87 `long double`; see Extended80.h for the interface.
-// Include Extended80.h, not this file.
+// Include Extended80.h, which names this type feniko::Extended80 where it is
+// the one in use; only the comparison with the software type includes this
+// file itself.
 
+#include <cfloat>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -10,7 +13,18 @@
 
 #include "numtext/Errors.h"
 
-namespace feniko {
+#if !defined(__x86_64__) && !defined(__i386__)
+#error \
+    "long double is not the x87 extended format here: configure with -DFENIKO_SOFT_EXTENDED80=ON (CMake does so by itself)"
+#endif
+static_assert(LDBL_MANT_DIG == 64,
+              "long double must have a 64-bit significand (x87 extended); "
+              "configure with -DFENIKO_SOFT_EXTENDED80=ON");
+static_assert(LDBL_MAX_EXP == 16384 && LDBL_MIN_EXP == -16381,
+              "long double must have the 15-bit x87 exponent range; "
+              "configure with -DFENIKO_SOFT_EXTENDED80=ON");
+
+namespace feniko::x87 {
 
 class Extended80 {
  public:
@@ -93,4 +107,4 @@ class Extended80 {
   long double value_ = 0.0L;
 };
 
-}  // namespace feniko
+}  // namespace feniko::x87

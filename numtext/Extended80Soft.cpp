@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace feniko {
+namespace feniko::soft {
 
 namespace {
 
@@ -216,4 +216,4 @@ std::int64_t Extended80::RoundToInt64() const {
                            : static_cast<std::int64_t>(magnitude);
 }
 
-}  // namespace feniko
+}  // namespace feniko::soft

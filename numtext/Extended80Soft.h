@@ -2,7 +2,9 @@
 
 // Extended80 in software, for compilers whose long double is not the x87
 // extended format (or when FENIKO_SOFT_EXTENDED80 asks for it); see
-// Extended80.h for the interface. Include Extended80.h, not this file.
+// Extended80.h for the interface. Include Extended80.h, which names this type
+// feniko::Extended80 where it is the one in use; only code that sets it beside
+// the x87 type includes this file itself.
 //
 // The value is held in the x87 encoding itself (16 bits of sign and exponent,
 // 64 bits of significand with the leading bit stored), so FromBits and the
@@ -33,7 +35,7 @@
 #include "numtext/Errors.h"
 #include "numtext/Extended80SoftWide.h"
 
-namespace feniko {
+namespace feniko::soft {
 
 class Extended80 {
  public:
@@ -251,4 +253,4 @@ class Extended80 {
   std::uint16_t signExponent_ = 0;
 };
 
-}  // namespace feniko
+}  // namespace feniko::soft

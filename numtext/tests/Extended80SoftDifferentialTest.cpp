@@ -1,5 +1,5 @@
-// The software Extended80 against the x87 long double, bit for bit and failure
-// for failure: a table of hand-picked cases, every pair of the special
+// The software Extended80 against the x87 one, the two real classes bit for
+// bit and failure for failure: a table of hand-picked cases, every pair of the special
 // encodings, and a long run of random operations weighted towards the cases
 // where rounding is hard.
 //
@@ -10,12 +10,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <compare>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <random>
@@ -25,12 +23,8 @@
 #include <vector>
 
 #include "numtext/Errors.h"
-#include "numtext/Extended80.h"
-
-#if !defined(FENIKO_SOFT_EXTENDED80)
-#error "this test checks the software Extended80; build it with FENIKO_SOFT_EXTENDED80"
-#endif
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the reference is the x87 long double");
+#include "numtext/Extended80Native.h"
+#include "numtext/Extended80Soft.h"
 
 namespace feniko {
 namespace {
@@ -56,21 +50,11 @@ constexpr Bits Negative(int biasedExponent, std::uint64_t significand) {
   return Value(true, biasedExponent, significand);
 }
 
-long double NativeOf(Bits b) {
-  long double v = 0.0L;
-  std::memcpy(&v, &b.significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &b.signExponent, 2);
-  return v;
-}
-Bits BitsOf(long double v) {
-  Bits b;
-  std::memcpy(&b.significand, &v, 8);
-  std::memcpy(&b.signExponent, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-  return b;
-}
-Extended80 SoftOf(Bits b) {
+template <typename Extended80>
+Extended80 ValueOf(Bits b) {
   return Extended80::FromBits(b.signExponent, b.significand);
 }
+template <typename Extended80>
 Bits BitsOf(Extended80 v) {
   return {v.SignExponentBits(), v.SignificandBits()};
 }
@@ -175,60 +159,10 @@ std::uint64_t QueryWord(Bits negated, Bits absolute, bool signBit, bool zeroOrSu
          static_cast<std::uint64_t>(static_cast<std::uint32_t>(exponent) & 0xFFFFF) << 40;
 }
 
-// The rules of the x87 implementation, applied to long double directly.
-Outcome NativeArithmetic(long double result) {
-  if (!std::isfinite(result)) {
-    return Failed(std::isnan(result) ? Failure::kInvalidOperation : Failure::kOverflow);
-  }
-  return ValueOutcome(BitsOf(result));
-}
-
-Outcome NativeOutcome(const Case& c) {
-  const long double a = NativeOf(c.a);
-  const long double b = NativeOf(c.b);
-  switch (c.op) {
-    case Op::kAdd:
-      return NativeArithmetic(a + b);
-    case Op::kSubtract:
-      return NativeArithmetic(a - b);
-    case Op::kMultiply:
-      return NativeArithmetic(a * b);
-    case Op::kDivide:
-      if (b == 0.0L)
-        return Failed(a == 0.0L ? Failure::kInvalidOperation : Failure::kDivisionByZero);
-      return NativeArithmetic(a / b);
-    case Op::kCompare:
-      return Words(ComparisonWord(a, b));
-    case Op::kToDouble: {
-      const double narrowed = static_cast<double>(a);
-      if (std::isinf(narrowed)) return Failed(Failure::kOverflow);
-      return Words(std::bit_cast<std::uint64_t>(narrowed));
-    }
-    case Op::kRoundToInt64: {
-      const long double rounded = std::nearbyint(a);
-      if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) return Failed(Failure::kInvalidOperation);
-      return Words(static_cast<std::uint64_t>(static_cast<std::int64_t>(rounded)));
-    }
-    case Op::kRoundToIntegral:
-      return ValueOutcome(BitsOf(std::nearbyint(a)));
-    case Op::kFromInt64:
-      return ValueOutcome(
-          BitsOf(static_cast<long double>(static_cast<std::int64_t>(c.a.significand))));
-    case Op::kFromDouble:
-      return ValueOutcome(BitsOf(static_cast<long double>(std::bit_cast<double>(c.a.significand))));
-    case Op::kSignAndQueries: {
-      const Bits negated = BitsOf(-a), absolute = BitsOf(std::fabs(a));
-      return Words(QueryWord(negated, absolute, std::signbit(a), (c.a.signExponent & 0x7FFF) == 0,
-                             std::isfinite(a), (c.a.signExponent & 0x7FFF) - kBias),
-                   negated.significand, absolute.significand);
-    }
-  }
-  return Failed(Failure::kOther);
-}
-
-Outcome SoftOutcomeOrThrow(const Case& c) {
-  const Extended80 a = SoftOf(c.a);
-  const Extended80 b = SoftOf(c.b);
+template <typename Extended80>
+Outcome OutcomeOrThrow(const Case& c) {
+  const Extended80 a = ValueOf<Extended80>(c.a);
+  const Extended80 b = ValueOf<Extended80>(c.b);
   switch (c.op) {
     case Op::kAdd:
       return ValueOutcome(BitsOf(a + b));
@@ -261,9 +195,10 @@ Outcome SoftOutcomeOrThrow(const Case& c) {
   return Failed(Failure::kOther);
 }
 
-Outcome SoftOutcome(const Case& c) {
+template <typename Extended80>
+Outcome OutcomeOf(const Case& c) {
   try {
-    return SoftOutcomeOrThrow(c);
+    return OutcomeOrThrow<Extended80>(c);
   } catch (const ArithmeticError& e) {
     const std::string_view message = e.what();
     if (message == kOverflowMessage) return Failed(Failure::kOverflow);
@@ -302,8 +237,8 @@ std::string Describe(const Case& c) {
 
 // Empty when both agree, else what each gave.
 std::string Difference(const Case& c) {
-  const Outcome expected = NativeOutcome(c);
-  const Outcome got = SoftOutcome(c);
+  const Outcome expected = OutcomeOf<x87::Extended80>(c);
+  const Outcome got = OutcomeOf<soft::Extended80>(c);
   if (expected == got) return {};
   return Describe(c) + ": x87 gives " + Describe(expected) + ", software gives " + Describe(got);
 }
@@ -559,7 +494,7 @@ TEST(Extended80Soft, UnsupportedEncodingsAnswerOrFail) {
     for (const Bits a : unusual) {
       for (const Bits b : partners) {
         for (const Case c : {Case{op, a, b}, Case{op, b, a}}) {
-          EXPECT_NE(SoftOutcome(c).failure, Failure::kOther) << Describe(c);
+          EXPECT_NE(OutcomeOf<soft::Extended80>(c).failure, Failure::kOther) << Describe(c);
         }
       }
     }
@@ -866,9 +801,9 @@ TEST(Extended80Soft, RandomOperationsAgreeWithTheX87) {
   std::uint64_t failures = 0;
   for (std::uint64_t i = 0; i < operations; ++i) {
     const Case c = generator.Next();
-    const Outcome expected = NativeOutcome(c);
+    const Outcome expected = OutcomeOf<x87::Extended80>(c);
     if (expected.failure != Failure::kNone) ++failures;
-    const Outcome got = SoftOutcome(c);
+    const Outcome got = OutcomeOf<soft::Extended80>(c);
     if (got == expected) continue;
     if (++differences <= 20) {
       ADD_FAILURE() << "operation " << i << ": " << Describe(c) << ": x87 gives "
