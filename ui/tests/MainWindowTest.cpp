@@ -99,6 +99,42 @@ class MainWindowTest : public QObject {
     QVERIFY(!window->windowIcon().isNull());
   }
 
+#if defined(_WIN32)
+  // On Windows the icon is the one compiled into the program, every image of
+  // it; on the windows platform the native window carries the caption and the
+  // icon that the taskbar shows.
+  void showsTheProgramsIconAndCaptionToWindows() {
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+      QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+    if (HWND handle = NativeHandle(*window)) {
+      wchar_t caption[32] = {};
+      GetWindowTextW(handle, caption, 32);
+      QCOMPARE(QString::fromWCharArray(caption), QStringLiteral("Feniko"));
+      QVERIFY(SendMessageW(handle, WM_GETICON, ICON_BIG, 0) != 0);
+    }
+  }
+#endif
+
+  // The Latin text in "MS Sans Serif", the Chinese in the system's own
+  // Simplified Chinese UI font.
+  void asksForTheSystemsFonts() {
+    const QStringList families = window->lblTaxNew->font().families();
+    QCOMPARE(families.value(0), QStringLiteral("MS Sans Serif"));
+#if defined(_WIN32)
+    QCOMPARE(families.mid(1),
+             QStringList({QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")}));
+    // The rate tables' body, drawn in Noto Serif CJK where it exists, falls
+    // back to a CJK serif (Qt keeps the names in lower case).
+    QCOMPARE(QFont::substitutes(QStringLiteral("Noto Serif CJK SC")).value(0),
+             QStringLiteral("simsun"));
+#else
+    QCOMPARE(families.value(1), QStringLiteral("Noto Sans CJK SC"));
+    QVERIFY(QFont::substitutes(QStringLiteral("Noto Serif CJK SC")).isEmpty());
+#endif
+  }
+
   void hasAFixedClientAreaBelowTheMenuBar() {
     QWidget* client = window->centralWidget();
     QCOMPARE(client->size(), QSize(840, 574));
