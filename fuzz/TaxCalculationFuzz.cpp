@@ -151,7 +151,7 @@ void CheckResult(const Page& page, const TaxOutcome& out, double income, std::st
              std::string(context) + " line " + std::to_string(i));
   }
   if (!out.message.empty()) Broken("a result clears the message", context);
-  if (out.selectIncome) Broken("a result does not select the box", context);
+  if (out.SelectsIncome()) Broken("a result does not select the box", context);
 
   const Extended80 shownIncome = ReadFigure(out.figures[0], context);
   const Extended80 taxable = ReadFigure(out.figures[1], context);
@@ -205,13 +205,15 @@ void CheckPage(const Page& page, std::string_view typed) {
 
   if (!usable) {
     if (out.kind != TaxOutcome::Kind::InvalidAmount || out.message != kInvalidIncomeMessage ||
-        out.colour != MessageColour::Red || !out.selectIncome || out.lines != ZeroResultLines())
+        out.Colour() != MessageColour::Red || !out.SelectsIncome() ||
+        out.lines != ZeroResultLines())
       Broken("a text without a usable amount gives the red message and zero texts", context);
     return;
   }
   if (!(income > page.rates.threshold)) {
     if (out.kind != TaxOutcome::Kind::TaxFree || out.message != page.taxFreeMessage ||
-        out.colour != MessageColour::Blue || out.selectIncome || out.lines != ZeroResultLines())
+        out.Colour() != MessageColour::Blue || out.SelectsIncome() ||
+        out.lines != ZeroResultLines())
       Broken("an amount up to the threshold gives the blue message and zero texts", context);
     CheckAroundIncome(page, income);
     return;

@@ -47,8 +47,9 @@ DecimalForm ToDecimalForm(Extended80 v, int precision, int decimals) {
   if (v.IsZeroOrSubnormal()) return {};
 
   // Digits before the point, estimated from the binary exponent: log10(2) is
-  // about 19728 / 65536. Right, or one too small; the scaled value tells.
-  // (>> on a negative int is a floor.)
+  // about 19728 / 65536. Right or one too small, and below about 2^-680 also
+  // one too large; the scaled value tells which. (>> on a negative int is a
+  // floor.)
   int exponent = ((v.Exponent() * 19728) >> 16) + 1;
 
   // The 18-digit integer: scaled, rounded to an integer, possibly divided by

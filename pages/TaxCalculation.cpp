@@ -50,19 +50,16 @@ bool IsBlank(std::string_view typed) {
                      [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
-TaxOutcome Message(std::string_view message, MessageColour colour, bool selectIncome) {
+TaxOutcome Message(TaxOutcome::Kind kind, std::string_view message) {
   TaxOutcome outcome;
-  outcome.kind =
-      colour == MessageColour::Red ? TaxOutcome::Kind::InvalidAmount : TaxOutcome::Kind::TaxFree;
+  outcome.kind = kind;
   outcome.lines = ZeroResultLines();
   outcome.message = message;
-  outcome.colour = colour;
-  outcome.selectIncome = selectIncome;
   return outcome;
 }
 
 TaxOutcome InvalidIncome() {
-  return Message(kInvalidIncomeMessage, MessageColour::Red, true);
+  return Message(TaxOutcome::Kind::InvalidAmount, kInvalidIncomeMessage);
 }
 
 std::string Shown(double value) {
@@ -115,7 +112,7 @@ TaxOutcome RunTaxCalculation(Schedule schedule, std::string_view typed) {
   }
 
   if (!(income > page.rates.threshold))
-    return Message(page.taxFreeMessage, MessageColour::Blue, false);
+    return Message(TaxOutcome::Kind::TaxFree, page.taxFreeMessage);
 
   return Result(Figures(page.calculate(income)));
 }

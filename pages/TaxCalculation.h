@@ -33,12 +33,16 @@ struct TaxOutcome {
   // The bare FormatGeneral texts behind the result lines ("5000", "1500", "3",
   // "0", "45", "4955"); empty unless Kind::Result.
   ResultLines figures;
-  // The page message: empty for a result, red "请输入有效的金额" for an amount
-  // that cannot be used, blue "收入金额小于等于3500元，不必纳税!" (or 2000) when tax-free.
+  // The page message: empty for a result, "请输入有效的金额" for an amount that
+  // cannot be used, "收入金额小于等于3500元，不必纳税!" (or 2000) when tax-free.
   std::string message;
-  MessageColour colour = MessageColour::Red;
-  // True when the page selects the whole text of its income box (the red message).
-  bool selectIncome = false;
+
+  // The message is red for an amount that cannot be used, blue when tax-free.
+  MessageColour Colour() const {
+    return kind == Kind::TaxFree ? MessageColour::Blue : MessageColour::Red;
+  }
+  // Only the red message selects the whole text of the income box.
+  bool SelectsIncome() const { return kind == Kind::InvalidAmount; }
 };
 
 // Runs the page's Calculation on the text as typed. The current page first

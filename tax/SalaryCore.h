@@ -64,7 +64,6 @@ class SalaryCalculator {
 
  private:
   void Calculate(const SalarySchedule& schedule);
-  static Level FindLevel(std::span<const std::int32_t> bounds, double x);
 
   double income_;
   double taxableIncome_ = 0;

@@ -139,12 +139,12 @@ void Calculate(const TaxPageView& view, Schedule schedule) {
   const TaxOutcome outcome = RunTaxCalculation(schedule, view.income->text().toStdString());
   // The colour stays as last set until the next message sets it.
   if (!outcome.message.empty())
-    view.message->SetTextColour(outcome.colour == MessageColour::Blue ? kBlue : kRed);
+    view.message->SetTextColour(outcome.Colour() == MessageColour::Blue ? kBlue : kRed);
   view.message->SetText(FromUtf8(outcome.message));
   ShowLines(view, outcome.lines);
   // Selecting works without the focus too; the selection shows once the box
   // has it.
-  if (outcome.selectIncome) view.income->selectAll();
+  if (outcome.SelectsIncome()) view.income->selectAll();
 }
 
 TaxPageView CurrentPageView(const TFrmMain& w) {

@@ -40,8 +40,8 @@ TEST_P(TaxPageMessage, ShowsTheMessageOverZeroTexts) {
   const bool red = std::string(c.message) == kInvalid;
   EXPECT_EQ(outcome.kind, red ? TaxOutcome::Kind::InvalidAmount : TaxOutcome::Kind::TaxFree);
   EXPECT_EQ(outcome.message, c.message);
-  EXPECT_EQ(outcome.colour, red ? MessageColour::Red : MessageColour::Blue);
-  EXPECT_EQ(outcome.selectIncome, red);
+  EXPECT_EQ(outcome.Colour(), red ? MessageColour::Red : MessageColour::Blue);
+  EXPECT_EQ(outcome.SelectsIncome(), red);
   EXPECT_EQ(outcome.lines, ZeroResultLines());
   EXPECT_EQ(outcome.figures, ResultLines{});
 }
@@ -92,7 +92,7 @@ TEST_P(TaxPageResult, ShowsTheSixLines) {
   const TaxOutcome outcome = RunTaxCalculation(GetParam().schedule, GetParam().typed);
   EXPECT_EQ(outcome.kind, TaxOutcome::Kind::Result);
   EXPECT_EQ(outcome.message, "");
-  EXPECT_FALSE(outcome.selectIncome);
+  EXPECT_FALSE(outcome.SelectsIncome());
   for (std::size_t i = 0; i < kResultLineCount; ++i)
     EXPECT_EQ(outcome.lines[i], GetParam().lines[i]) << "line " << i + 1;
 }
