@@ -1,7 +1,9 @@
-// feniko-cli rmb --tsv over a generated file of amounts: lines per second and
-// the peak memory of the process, for 1,000,000 lines and for 100,000 (the
-// memory must not grow with the number of lines). The peer converts the same
-// lines in-process, without a process, reading or writing.
+// feniko-cli rmb --tsv over a generated file of full-length amounts: lines
+// per second and the peak memory of the process, for 1,000,000 lines and for
+// 100,000 (the memory must not grow with the number of lines). Beside it, in
+// the same run: the I/O floor, a process of the same shape that only reads
+// each line and writes it back, and the same lines converted in-process,
+// without a process, reading or writing.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -27,17 +29,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Amounts from a fen to 万亿, with cents, as a batch file might hold them.
+// Uniform random yuan below 10^13 with two decimals, as a batch of bank
+// amounts looks: nearly all of them fill the fifteen positions.
 std::vector<std::string> Amounts(std::size_t count) {
   std::vector<std::string> amounts;
   amounts.reserve(count);
   std::uint64_t state = 0x9E3779B97F4A7C15u;
   for (std::size_t i = 0; i < count; ++i) {
     state = state * 6364136223846793005u + 1442695040888963407u;
-    const std::uint64_t digits = 1 + (state >> 60) % 15;  // 1 to 15 digits of fen
-    std::uint64_t limit = 1;
-    for (std::uint64_t d = 0; d < digits; ++d) limit *= 10;
-    const std::uint64_t fen = (state >> 7) % limit;
+    const std::uint64_t fen = (state >> 4) % 1'000'000'000'000'000u;
     char text[32];
     std::snprintf(text, sizeof text, "%llu.%02llu", static_cast<unsigned long long>(fen / 100),
                   static_cast<unsigned long long>(fen % 100));
@@ -71,7 +71,7 @@ struct ChildRun {
 // its own and reports its peak alone.
 constexpr const char* kTime = "/usr/bin/time";
 
-ChildRun RunCli(const fs::path& input) {
+ChildRun RunProgram(std::vector<std::string> arguments, const fs::path& input) {
   const bool timed = access(kTime, X_OK) == 0;
   const fs::path peakFile =
       fs::temp_directory_path() / ("feniko-cli-bench-peak-" + std::to_string(getpid()));
@@ -79,7 +79,6 @@ ChildRun RunCli(const fs::path& input) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> arguments = {FENIKO_CLI, "rmb", "--tsv"};
   if (timed) arguments.insert(arguments.begin(), {kTime, "-f", "%M", "-o", peakFile.string()});
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -104,14 +103,14 @@ ChildRun RunCli(const fs::path& input) {
   return run;
 }
 
-void FenikoCli(benchmark::State& state) {
+void RunOverAmounts(benchmark::State& state, const std::vector<std::string>& command) {
   const auto lines = static_cast<std::size_t>(state.range(0));
   const fs::path& input = AmountFile(lines);
   long peakKiB = 0;
   for (auto _ : state) {
-    const ChildRun run = RunCli(input);
+    const ChildRun run = RunProgram(command, input);
     if (run.status != 0) {
-      state.SkipWithError("feniko-cli did not finish with status 0");
+      state.SkipWithError("the program did not finish with status 0");
       break;
     }
     state.SetIterationTime(run.seconds);
@@ -120,6 +119,14 @@ void FenikoCli(benchmark::State& state) {
   state.counters["lines_per_s"] = benchmark::Counter(
       static_cast<double>(lines * state.iterations()), benchmark::Counter::kIsRate);
   state.counters["peak_rss_KiB"] = static_cast<double>(peakKiB);
+}
+
+void FenikoCli(benchmark::State& state) {
+  RunOverAmounts(state, {FENIKO_CLI, "rmb", "--tsv"});
+}
+
+void IoFloor(benchmark::State& state) {
+  RunOverAmounts(state, {CLI_IO_FLOOR});
 }
 
 void InProcess(benchmark::State& state) {
@@ -142,6 +149,12 @@ void InProcess(benchmark::State& state) {
 
 BENCHMARK(FenikoCli)
     ->Name("CliRmbTsv1M/feniko_cli")
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(IoFloor)
+    ->Name("CliRmbTsv1M/io_floor")
     ->Arg(1'000'000)
     ->Iterations(3)
     ->UseManualTime()

@@ -11,10 +11,12 @@ namespace {
 
 void TsvLine(Output& output, std::string_view amount, std::string_view kind,
              std::string_view text) {
-  std::string line;
-  line.reserve(amount.size() + kind.size() + text.size() + 3);
-  line.append(amount).append("\t").append(kind).append("\t").append(text).append("\n");
-  output.Out(line);
+  output.Out(amount);
+  output.Out("\t");
+  output.Out(kind);
+  output.Out("\t");
+  output.Out(text);
+  output.Out("\n");
 }
 
 void Line(Output& output, std::string_view text) {
@@ -50,10 +52,16 @@ bool ReportTax(Output& output, std::string_view amount, Schedule schedule, bool 
   return usable;
 }
 
-bool ReportRmb(Output& output, std::string_view amount, bool tsv) {
-  ConvertOutcome outcome;
+bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome& outcome) {
+  // Most amounts of a batch are plain; their text goes straight to the output.
+  if (tsv) {
+    if (const auto quick = QuickConversion(amount)) {
+      TsvLine(output, amount, "ok", quick->view());
+      return true;
+    }
+  }
   try {
-    outcome = RunConversion(amount);
+    RunConversion(amount, outcome);
   } catch (const std::exception& failure) {
     const std::string shown = ErrorDisplayText(failure.what());
     if (tsv) {

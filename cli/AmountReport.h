@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/Output.h"
+#include "pages/Conversion.h"
 #include "pages/TaxCalculation.h"
 
 namespace feniko::cli {
@@ -20,6 +21,7 @@ bool ReportTax(Output& output, std::string_view amount, Schedule schedule, bool 
 // Default: the capital text (an empty line for 0 fen) or the page message
 // line; a failure goes to standard error as the general error display shows it.
 // --tsv: AMOUNT TAB ok|message|error TAB the text.
-bool ReportRmb(Output& output, std::string_view amount, bool tsv);
+// `outcome` is storage kept from one amount to the next.
+bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome& outcome);
 
 }  // namespace feniko::cli

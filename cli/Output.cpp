@@ -4,12 +4,19 @@
 
 namespace feniko::cli {
 
-Output::Output() {
-  std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+Output::Output() : block_(new char[kBlock]) {
+  // The blocks are gathered here; the C library passes them on as they are.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
 }
 
-void Output::Out(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+void Output::OutLarge(std::string_view text) {
+  Flush();
+  if (text.size() >= kBlock) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return;
+  }
+  std::memcpy(block_.get(), text.data(), text.size());
+  used_ = text.size();
 }
 
 void Output::Err(std::string_view text) {
@@ -19,6 +26,8 @@ void Output::Err(std::string_view text) {
 }
 
 void Output::Flush() {
+  if (used_ > 0) std::fwrite(block_.get(), 1, used_, stdout);
+  used_ = 0;
   std::fflush(stdout);
 }
 

@@ -61,7 +61,7 @@ class Run {
     ++count_;
     const bool usable = invocation_.command == Command::Tax
                             ? ReportTax(output_, amount, invocation_.schedule, invocation_.tsv)
-                            : ReportRmb(output_, amount, invocation_.tsv);
+                            : ReportRmb(output_, amount, invocation_.tsv, rmbOutcome_);
     if (!usable) allUsable_ = false;
   }
 
@@ -79,6 +79,7 @@ class Run {
  private:
   const Invocation& invocation_;
   Output output_;
+  ConvertOutcome rmbOutcome_;
   long long count_ = 0;
   bool allUsable_ = true;
 };

@@ -10,26 +10,28 @@ namespace {
 
 using namespace UConvert;
 
-using Utf8Char = std::array<char, 3>;
-
-// Every character written here lies in U+0800..U+FFFF.
-constexpr Utf8Char Encode(char32_t c) {
-  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-          static_cast<char>(0x80 | (c & 0x3F))};
-}
+// A character's three UTF-8 bytes and a spare one, so that it is stored
+// with one four-byte copy; the next character overwrites the spare byte.
+using Utf8Char = std::array<char, 4>;
 
 constexpr bool IsThreeBytes(char32_t c) {
   return c >= 0x800 && c <= 0xFFFF;
 }
 
-// DigitUnitChars in UTF-8 (the two fillers are never looked up).
+constexpr Utf8Char Encode(char32_t c) {
+  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F)), 0};
+}
+
+// DigitUnitChars in UTF-8 (the two fillers are never looked up), then 整.
+constexpr std::size_t kWholeIndex = DigitUnitChars.size();
 constexpr auto kUtf8 = [] {
-  std::array<Utf8Char, DigitUnitChars.size()> table{};
+  std::array<Utf8Char, DigitUnitChars.size() + 1> table{};
   for (std::size_t i = 0; i < DigitUnitChars.size(); ++i)
     if (IsThreeBytes(DigitUnitChars[i])) table[i] = Encode(DigitUnitChars[i]);
+  table[kWholeIndex] = Encode(kWhole[0]);
   return table;
 }();
-constexpr Utf8Char kWholeUtf8 = Encode(kWhole[0]);
 static_assert(kWhole.size() == 1 && IsThreeBytes(kWhole[0]));
 
 constexpr bool DigitsAndUnitsAreThreeBytes() {
@@ -45,22 +47,38 @@ constexpr std::size_t kWanPosition = 8;
 constexpr std::size_t kYuanPosition = 12;
 constexpr std::size_t kJiaoPosition = 13;
 constexpr std::size_t kFenPosition = 14;
-constexpr std::size_t kZeroDigit = 0;
+constexpr std::size_t kZeroIndex = 0;  // 零
 
 constexpr bool EndsAGroup(std::size_t position) {
   return position == kYiPosition || position == kWanPosition || position == kYuanPosition;
 }
 
-}  // namespace
-
-void CapitalText::Put(std::size_t charIndex) {
-  std::memcpy(bytes_.data() + size_, kUtf8[charIndex].data(), 3);
-  size_ += 3;
+// Stores a character and moves on only when `keep` holds: writing every
+// candidate and choosing by the advance spares the branches that random
+// digits would mispredict.
+inline void Put(char*& out, std::size_t charIndex, bool keep) {
+  std::memcpy(out, kUtf8[charIndex].data(), sizeof(Utf8Char));
+  out += 3 * static_cast<std::size_t>(keep);
 }
 
-void CapitalText::PutWhole() {
-  std::memcpy(bytes_.data() + size_, kWholeUtf8.data(), 3);
-  size_ += 3;
+}  // namespace
+
+FieldDigits FieldDigits::OfFen(std::uint64_t fen) {
+  assert(fen < kFieldFenLimit);
+  FieldDigits field;
+  // Three independent runs of five digits rather than one of fifteen.
+  constexpr std::uint64_t kFive = 100'000;
+  const std::array<std::uint32_t, 3> parts = {static_cast<std::uint32_t>(fen / (kFive * kFive)),
+                                              static_cast<std::uint32_t>(fen / kFive % kFive),
+                                              static_cast<std::uint32_t>(fen % kFive)};
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::uint32_t part = parts[k];
+    for (std::size_t i = 5; i-- > 0; part /= 10)
+      field.digit[5 * k + i] = static_cast<std::uint8_t>(part % 10);
+  }
+  field.first = 0;
+  while (field.first < kFenPosition && field.digit[field.first] == 0) ++field.first;
+  return field;
 }
 
 // What the zero rules leave of the digits and units comes down to this,
@@ -74,50 +92,32 @@ void CapitalText::PutWhole() {
 //   dropped.
 // The equivalence test compares this with the rules for every length of the
 // fen value and every pattern of zeros in it.
-CapitalText::CapitalText(std::uint64_t fen) {
-  assert(fen < kFieldFenLimit);
-  std::array<std::size_t, kFieldWidth> digits{};
-  std::size_t first = kFieldWidth;
-  do {
-    digits[--first] = static_cast<std::size_t>(fen % 10);
-    fen /= 10;
-  } while (fen != 0);
+CapitalText::CapitalText(const FieldDigits& field) {
+  const auto& d = field.digit;
+  const std::size_t first = field.first;
+  assert(first < kFieldWidth && (d[first] != 0 || first == kFenPosition));
+  char* out = bytes_.data();
 
-  bool zerosPending = false;
-  bool afterYi = false;
-  for (std::size_t p = first; p <= kYuanPosition; ++p) {
-    const std::size_t unit = kFirstUnit + p;
-    if (digits[p] != kZeroDigit) {
-      if (zerosPending) Put(kZeroDigit);
-      Put(digits[p]);
-      Put(unit);
-      zerosPending = false;
-      afterYi = p == kYiPosition;
-    } else if (EndsAGroup(p)) {
-      if (!(p == kWanPosition && afterYi)) Put(unit);
-      zerosPending = false;
-      afterYi = p == kYiPosition;
-    } else {
-      zerosPending = true;
-    }
+  const bool wanGroupBehindYi = first <= kYiPosition && d[5] == 0 && d[6] == 0 && d[7] == 0;
+  for (std::size_t p = 0; p <= kYuanPosition; ++p) {
+    const bool occupied = p >= first;
+    const bool nonzero = d[p] != 0;
+    const bool afterZeros = p > first && d[p - 1] == 0 && !EndsAGroup(p - 1);
+    const bool unit =
+        nonzero || (EndsAGroup(p) && occupied && !(p == kWanPosition && wanGroupBehindYi));
+    Put(out, kZeroIndex, nonzero && afterZeros);
+    Put(out, d[p], nonzero);
+    Put(out, kFirstUnit + p, unit);
   }
 
-  const std::size_t fenDigit = digits[kFenPosition];
-  if (first <= kJiaoPosition) {
-    const std::size_t jiao = digits[kJiaoPosition];
-    if (jiao != kZeroDigit) {
-      Put(jiao);
-      Put(kFirstUnit + kJiaoPosition);
-    } else if (fenDigit == kZeroDigit) {
-      PutWhole();
-    } else {
-      Put(kZeroDigit);
-    }
-  }
-  if (fenDigit != kZeroDigit) {
-    Put(fenDigit);
-    Put(kFirstUnit + kFenPosition);
-  }
+  const bool jiaoOccupied = first <= kJiaoPosition;
+  const std::size_t jiao = d[kJiaoPosition];
+  const std::size_t fen = d[kFenPosition];
+  Put(out, jiao != 0 ? jiao : fen == 0 ? kWholeIndex : kZeroIndex, jiaoOccupied);
+  Put(out, kFirstUnit + kJiaoPosition, jiao != 0);
+  Put(out, fen, fen != 0);
+  Put(out, kFirstUnit + kFenPosition, fen != 0);
+  size_ = static_cast<std::size_t>(out - bytes_.data());
 }
 
 }  // namespace feniko

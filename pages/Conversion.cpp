@@ -3,20 +3,40 @@
 #include <exception>
 
 #include "convert/UConvert.h"
+#include "numtext/DecimalSeparator.h"
 #include "numtext/NumberText.h"
+#include "pages/PlainAmount.h"
 
 namespace feniko {
 
-ConvertOutcome RunConversion(std::string_view typed) {
+std::optional<CapitalText> QuickConversion(std::string_view typed) {
+  if (const auto plain = PlainAmountDigits(typed, DecimalSeparator())) return CapitalText(*plain);
+  return std::nullopt;
+}
+
+void RunConversion(std::string_view typed, ConvertOutcome& outcome) {
+  outcome.kind = ConvertOutcome::Kind::Result;
+  if (const auto quick = QuickConversion(typed)) {
+    outcome.text.assign(quick->view());
+    return;
+  }
   const TCharConvert converter;
   Amount amount;
   try {
     amount = ToAmount(ParseDecimal(typed));
   } catch (const std::exception&) {
-    return {ConvertOutcome::Kind::InvalidAmount, std::string(kInvalidAmountMessage)};
+    outcome.kind = ConvertOutcome::Kind::InvalidAmount;
+    outcome.text.assign(kInvalidAmountMessage);
+    return;
   }
   // Outside the guard: the converter's failures belong to the general error display.
-  return {ConvertOutcome::Kind::Result, converter.Convert(amount)};
+  outcome.text = converter.Convert(amount);
+}
+
+ConvertOutcome RunConversion(std::string_view typed) {
+  ConvertOutcome outcome;
+  RunConversion(typed, outcome);
+  return outcome;
 }
 
 }  // namespace feniko

@@ -3,8 +3,11 @@
 // The Convert of the conversion page, from the typed amount to the capital
 // text or the page message. Shared by the window and feniko-cli.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "convert/CapitalText.h"
 
 namespace feniko {
 
@@ -24,5 +27,16 @@ struct ConvertOutcome {
 // the fen range or too large for the capital field) is thrown as FenikoError
 // for the general error display.
 ConvertOutcome RunConversion(std::string_view typed);
+
+// The capital text of a plainly typed amount (digits, at most two decimals,
+// below 10^13 yuan; see PlainAmount.h), which needs neither reading nor a
+// guard; nullopt for any other text, which only RunConversion handles.
+// RunConversion gives the same text for these amounts.
+std::optional<CapitalText> QuickConversion(std::string_view typed);
+
+// The same into `outcome`, whose text keeps its storage from one amount to the
+// next (batch work allocates nothing per amount). When it throws, `outcome`
+// holds nothing of use.
+void RunConversion(std::string_view typed, ConvertOutcome& outcome);
 
 }  // namespace feniko
