@@ -13,6 +13,7 @@
 
 #include "ui/AppSetup.h"
 #include "ui/UMain.h"
+#include "ui/tests/DarkDesktopPalette.h"
 #include "ui/widgets/EditBox.h"
 
 namespace {
@@ -64,6 +65,13 @@ void Contact(TFrmMain& window) {
   ShowTab(window, window.tabContact);
 }
 
+// The current-schedule calculator on a desktop with a dark colour scheme.
+void CalcNewOnADarkDesktop(TFrmMain& window) {
+  QApplication::setPalette(feniko::ui::testing::DarkDesktopPalette());
+  QApplication::processEvents();
+  CalcNewWith5000(window);
+}
+
 struct Shot {
   const char* file;
   void (*prepare)(TFrmMain&);
@@ -73,7 +81,7 @@ const Shot kShots[] = {
     {"screenshot.png", CalcNewWith5000}, {"page-calc-new.png", CalcNewWith5000},
     {"page-rate-new.png", RateNew},      {"page-calc-old.png", CalcOldWith5000},
     {"page-rate-old.png", RateOld},      {"page-rmb.png", RmbWith105_30},
-    {"page-contact.png", Contact},
+    {"page-contact.png", Contact},       {"page-calc-new-dark.png", CalcNewOnADarkDesktop},
 };
 
 }  // namespace

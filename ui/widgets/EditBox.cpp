@@ -98,18 +98,28 @@ void EditBox::keyReleaseEvent(QKeyEvent* event) {
   QLineEdit::keyReleaseEvent(event);
 }
 
-void EditBox::ShowSelection(bool shown) {
-  QPalette colours = palette();
-  const QPalette standard = QApplication::palette(this);
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    colours.setColor(
-        group, QPalette::Highlight,
-        shown ? standard.color(group, QPalette::Highlight) : colours.color(group, QPalette::Base));
-    colours.setColor(group, QPalette::HighlightedText,
-                     shown ? standard.color(group, QPalette::HighlightedText)
-                           : colours.color(group, QPalette::Text));
+void EditBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  // The page's colours changed: the hidden selection takes the new ones.
+  if (event->type() == QEvent::PaletteChange && !settingSelectionColours_) {
+    ShowSelection(hasFocus());
   }
+}
+
+// The selection is hidden by drawing it in the box's own background and text
+// colours; shown, it takes the colours that the box inherits from its page.
+void EditBox::ShowSelection(bool shown) {
+  QPalette colours;  // no role set: all are inherited
+  if (!shown) {
+    const QPalette page = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      colours.setColor(group, QPalette::Highlight, page.color(group, QPalette::Base));
+      colours.setColor(group, QPalette::HighlightedText, page.color(group, QPalette::Text));
+    }
+  }
+  settingSelectionColours_ = true;
   setPalette(colours);
+  settingSelectionColours_ = false;
 }
 
 }  // namespace feniko::ui

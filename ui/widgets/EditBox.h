@@ -36,6 +36,7 @@ class EditBox : public QLineEdit {
   void keyReleased(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +46,7 @@ class EditBox : public QLineEdit {
   void ShowSelection(bool shown);
 
   int lengthLimit_ = 0;
+  bool settingSelectionColours_ = false;
   // Keys pressed in this box whose release has not come yet.
   QList<int> pressedKeys_;
 };

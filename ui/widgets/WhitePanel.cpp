@@ -1,16 +1,28 @@
 #include "ui/widgets/WhitePanel.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
+
+#include "ui/widgets/PagePalette.h"
 
 namespace feniko::ui {
 
 WhitePanel::WhitePanel(Edge edge, QWidget* parent) : QWidget(parent), edge_(edge) {
   setFocusPolicy(Qt::NoFocus);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::white);
-  colours.setColor(QPalette::Base, Qt::white);
-  setPalette(colours);
+  setPalette(PagePalette(QApplication::palette()));
   setAutoFillBackground(true);
+  qApp->installEventFilter(this);
+}
+
+// The application itself hears of a change of the desktop's colours; the
+// widgets only see their inherited colours change, which stops at a panel
+// that has chosen all of its own.
+bool WhitePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+    setPalette(PagePalette(QApplication::palette()));
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void WhitePanel::paintEvent(QPaintEvent* /*event*/) {

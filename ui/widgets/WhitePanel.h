@@ -6,7 +6,8 @@ namespace feniko::ui {
 
 // A white panel without a caption that fills a page. Its edge is the classic
 // one-pixel raised bevel, or a flat single line for a page drawn without
-// three-dimensional borders.
+// three-dimensional borders. It gives the controls on it the page colours
+// (PagePalette), whatever the desktop's colour scheme.
 class WhitePanel : public QWidget {
   Q_OBJECT
 
@@ -17,6 +18,7 @@ class WhitePanel : public QWidget {
   Edge EdgeStyle() const { return edge_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
