@@ -6,7 +6,7 @@
 # Debian packages these stages need on a fresh machine.
 WINDOWS_UI_PACKAGES=(
   cmake ninja-build ccache g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  qt6-base-dev-tools wine wine64 xvfb xauth fonts-dejavu-core fonts-noto-cjk xz-utils
+  qt6-base-dev-tools wine wine64 fonts-wine xvfb xauth fonts-dejavu-core fonts-noto-cjk xz-utils
 )
 
 # Debian packages no Qt for Windows: it comes beside the repository clone
@@ -48,7 +48,8 @@ build_windows_ui() {
   cmake --build "$WINDOWS_UI_BUILD" --target "$@"
 }
 
-# A Wine prefix of our own under build/ and the environment for running the
+# A Wine prefix of our own under build/ (its name the first argument; the
+# second "clean" leaves it as it is) and the environment for running the
 # window's programs in it. Wine passes no QT_* variable on to a Windows
 # program; WINE-prefixed ones it passes with the prefix taken off.
 use_wine_prefix() {
@@ -56,9 +57,22 @@ use_wine_prefix() {
   export WINEDEBUG=-all
   # No question about installing Mono or Gecko into a new prefix.
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  mkdir -p "$WINEPREFIX"
   # Nothing of Wine may outlive the stage, or CI would wait for it.
   trap stop_wine EXIT
+  [ "${2:-}" = clean ] && return 0
+  [ -f "$WINEPREFIX/.feniko-ready" ] && return 0
+  # A virtual display has no window manager: Wine draws the windows' frames
+  # itself and moves the focus itself, as Windows does.
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  local key='HKCU\Software\Wine\X11 Driver'
+  wine reg add "$key" /v Managed /d N /f >/dev/null 2>&1
+  wine reg add "$key" /v UseTakeFocus /d N /f >/dev/null 2>&1
+  # The fonts a Windows system has (MS Sans Serif, Tahoma, Marlett for the
+  # title-bar buttons, …) in the system's font folder, from Wine's own set.
+  ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  stop_wine
+  touch "$WINEPREFIX/.feniko-ready"
 }
 
 # Ends the prefix's Wine server and waits for it. Wine's desktop keeps the

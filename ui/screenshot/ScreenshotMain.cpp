@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -108,6 +109,22 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     const QString path = output.filePath(QString::fromLatin1(shot.file));
     if (!window.grab().save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+  }
+  // On Windows (under Wine) also the window as the screen shows it, frame,
+  // caption and icon included, after the first shot's steps.
+  if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    kShots[0].prepare(window);
+    // The frame is the system's drawing and comes in its own time.
+    QTest::qWait(1000);
+    const QRect frame = window.frameGeometry();
+    const QString path = output.filePath(QStringLiteral("screenshot-windows.png"));
+    if (!window.screen()
+             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+             .save(path)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
       return 1;
     }
