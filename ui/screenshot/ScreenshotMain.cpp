@@ -104,17 +104,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   window.activateWindow();
-  for (const Shot& shot : kShots) {
-    shot.prepare(window);
-    QApplication::processEvents();
-    const QString path = output.filePath(QString::fromLatin1(shot.file));
-    if (!window.grab().save(path)) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-      return 1;
-    }
-    std::printf("%s\n", qPrintable(path));
-  }
-  // On Windows (under Wine) also the window as the screen shows it, frame,
+  // On Windows (under Wine) first the window as the screen shows it, frame,
   // caption and icon included, after the first shot's steps.
   if (QGuiApplication::platformName() == QLatin1String("windows")) {
     kShots[0].prepare(window);
@@ -125,6 +115,16 @@ int main(int argc, char* argv[]) {
     if (!window.screen()
              ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
              .save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+  }
+  for (const Shot& shot : kShots) {
+    shot.prepare(window);
+    QApplication::processEvents();
+    const QString path = output.filePath(QString::fromLatin1(shot.file));
+    if (!window.grab().save(path)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
       return 1;
     }
