@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "platform/ExecutableIcon.h"
 #include "ui/widgets/UiFont.h"
@@ -36,15 +38,40 @@ QIcon ExecutableIcon() {
   return icon;
 }
 
+#if defined(FENIKO_ICON_IMAGES)
+// An image of the icon as the build drew it: premultiplied ARGB pixels, row
+// after row.
+QImage DrawnIconImage(const QString& name, int side) {
+  const QByteArray pixels =
+      QResource(QStringLiteral(":/icon/") + name + QStringLiteral(".argb")).uncompressedData();
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  if (pixels.size() != image.sizeInBytes()) return QImage();
+  std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+  return image;
+}
+#endif
+
 }  // namespace
 
 QIcon AppIcon() {
   RegisterArtwork();
   QIcon icon = ExecutableIcon();
   if (!icon.isNull()) return icon;
+#if defined(FENIKO_ICON_IMAGES)
+  // Drawn from the SVG files below at build time: the window system takes
+  // every size of the icon as an image, and drawing them at each start would
+  // cost more than the rest of the artwork together.
+  for (const auto& [name, side] : {std::pair{"app-icon-16", 16}, std::pair{"app-icon-small", 32},
+                                   std::pair{"app-icon", 256}}) {
+    const QImage image = DrawnIconImage(QString::fromLatin1(name), side);
+    if (image.isNull()) return QIcon();
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+#else
   icon.addFile(QStringLiteral(":/art/app-icon-16.svg"), QSize(16, 16));
   icon.addFile(QStringLiteral(":/art/app-icon-small.svg"), QSize(32, 32));
   icon.addFile(QStringLiteral(":/art/app-icon.svg"), QSize(256, 256));
+#endif
   return icon;
 }
 

@@ -53,7 +53,9 @@ TFrmMain::TFrmMain(platform::Shell& shell, QWidget* parent)
   RegisterArtwork();
   setObjectName(QStringLiteral("FrmMain"));
   setWindowTitle(FromUtf8(kApplicationTitle));
-  setWindowIcon(AppIcon());
+  // The application's icon, when it has one, is the window's too; making it
+  // again would read its images a second time.
+  if (QApplication::windowIcon().isNull()) setWindowIcon(AppIcon());
   setFont(UiFont());
 
   BuildMenu();

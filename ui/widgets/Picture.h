@@ -2,6 +2,7 @@
 
 #include <QSvgRenderer>
 #include <QWidget>
+#include <memory>
 
 namespace feniko::ui {
 
@@ -27,7 +28,9 @@ class Picture : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QSvgRenderer renderer_;
+  // Shared by the pictures of one resource (the logo is on two pages): each
+  // file is read and parsed once.
+  std::shared_ptr<QSvgRenderer> renderer_;
   bool clickable_ = false;
   bool pressed_ = false;
 };
