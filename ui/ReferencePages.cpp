@@ -10,6 +10,7 @@
 #include "ui/widgets/GroupBox.h"
 #include "ui/widgets/PageBuilding.h"
 #include "ui/widgets/Picture.h"
+#include "ui/widgets/PictureText.h"
 #include "ui/widgets/StaticText.h"
 #include "ui/widgets/UiFont.h"
 #include "ui/widgets/WhitePanel.h"
@@ -41,8 +42,22 @@ struct RateTablePage {
   Picture* arrow;
 };
 
+// A screen reader gets the table as the picture shows it: its title as the
+// name, and the heads and rows, a line each, as the description.
+void DescribeRateTable(Picture* table, const QString& resource) {
+  const QStringList texts = PictureTexts(resource);  // title, heads, then rows of three cells
+  constexpr qsizetype kColumns = 3;
+  QStringList lines;
+  for (qsizetype first = 1; first + kColumns <= texts.size(); first += kColumns) {
+    lines << texts.mid(first, kColumns).join(QStringLiteral("，"));
+  }
+  table->setAccessibleName(texts.value(0));
+  table->setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
 RateTablePage BuildRateTablePage(QWidget* page, const char* tableName, const QString& table,
-                                 const char* arrowName, const QString& arrow) {
+                                 const char* arrowName, const QString& arrow,
+                                 const QString& arrowText) {
   page->resize(kPageSize);
   RateTablePage built{};
   built.table = Named(new Picture(table, page), tableName);
@@ -50,21 +65,23 @@ RateTablePage BuildRateTablePage(QWidget* page, const char* tableName, const QSt
   built.arrow = Named(new Picture(arrow, page), arrowName);
   built.arrow->setGeometry(304, 452, 209, 49);
   built.arrow->SetClickable(true);
+  built.arrow->setAccessibleName(arrowText);
   built.arrow->raise();
+  DescribeRateTable(built.table, table);
   return built;
 }
 
 }  // namespace
 
 void TFrmMain::BuildReferencePages() {
-  const RateTablePage current =
-      BuildRateTablePage(tabRateNew, "Image1", QStringLiteral(":/art/rate-new.svg"),
-                         "imgLinkNewCalc", QStringLiteral(":/art/arrow-new.svg"));
+  const RateTablePage current = BuildRateTablePage(
+      tabRateNew, "Image1", QStringLiteral(":/art/rate-new.svg"), "imgLinkNewCalc",
+      QStringLiteral(":/art/arrow-new.svg"), QStringLiteral("计算器(新版)"));
   Image1 = current.table;
   imgLinkNewCalc = current.arrow;
-  const RateTablePage previous =
-      BuildRateTablePage(tabRateOld, "imgOldRate", QStringLiteral(":/art/rate-old.svg"),
-                         "imgLinkOldCalc", QStringLiteral(":/art/arrow-old.svg"));
+  const RateTablePage previous = BuildRateTablePage(
+      tabRateOld, "imgOldRate", QStringLiteral(":/art/rate-old.svg"), "imgLinkOldCalc",
+      QStringLiteral(":/art/arrow-old.svg"), QStringLiteral("计算器(旧版)"));
   imgOldRate = previous.table;
   imgLinkOldCalc = previous.arrow;
 
@@ -98,6 +115,9 @@ void TFrmMain::BuildReferencePages() {
                            UiFont(16), kBlue);
   lblLinkFeniko->SetClickable(true);
 
+  // The captions name the account boxes for a screen reader.
+  StaticText12->setBuddy(Edit1);
+  Label2->setBuddy(Edit6);
   QWidget::setTabOrder(Edit1, Edit6);
 
   BindClick(imgLinkNewCalc, &Picture::clicked, &TFrmMain::imgLinkNewCalcClick);

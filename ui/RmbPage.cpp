@@ -50,6 +50,7 @@ void TFrmMain::BuildRmbPage() {
       MakeText(Panel3, "StaticText1", QStringLiteral("人民币小写金额："), {80, 88}, normal);
   txtMoney = MakeAmountBox(Panel3, "txtMoney", QRect(80, 105, 198, 28));
   txtRMBMsg = MakeText(Panel3, "txtRMBMsg", QString(), {296, 112}, normal, kRed);
+  txtRMBMsg->SetAnnounced(true);
   StaticText3 = MakeText(Panel3, "StaticText3", QStringLiteral("输入完，按回车键，即开始转换了。"),
                          {80, 140}, normal, kGrey);
   btnConvert = MakeButton(Panel3, "btnConvert", QStringLiteral("开始转换"), {80, 177});
@@ -57,6 +58,9 @@ void TFrmMain::BuildRmbPage() {
   StaticText2 =
       MakeText(Panel3, "StaticText2", QStringLiteral("人民币大写金额："), {80, 232}, normal);
   txtBigMoney = MakeAmountBox(Panel3, "txtBigMoney", QRect(80, 250, 405, 28));
+  // The captions name the boxes for a screen reader.
+  StaticText1->setBuddy(txtMoney);
+  StaticText2->setBuddy(txtBigMoney);
   btnCopy = MakeButton(Panel3, "btnCopy", QStringLiteral("复制结果"), {376, 290});
   // The closing blank belongs to the text.
   StaticText9 = MakeText(Panel3, "StaticText9",

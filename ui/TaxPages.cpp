@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "pages/ErrorDisplay.h"
 #include "pages/TaxCalculation.h"
 #include "ui/UMain.h"
 #include "ui/widgets/EditBox.h"
@@ -71,6 +72,7 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
       Named(new Picture(QStringLiteral(":/art/logo.svg"), panel), c.logo.name);
   logo->setGeometry(545, 26, 207, 65);
   logo->SetClickable(true);
+  logo->setAccessibleName(FromUtf8(kApplicationTitle));  // the name that the logo shows
 
   c.title.member = MakeText(panel, c.title.name, QStringLiteral("工资、薪金所得"), {80, 44},
                             UiFont(19, true), kMaroon);
@@ -81,6 +83,7 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
   income->setFont(UiFont(16));
   income->setGeometry(80, 105, 198, 28);
   income->SetLengthLimit(kIncomeLengthLimit);
+  c.incomeCaption.member->setBuddy(income);  // names the box for a screen reader
 
   c.thresholdNote.member =
       MakeText(panel, c.thresholdNote.name, look.thresholdNote, {80, 140}, normal, kGrey);
@@ -116,6 +119,7 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
                              {590, 89}, normal);
   c.slogan.member->SetClickable(true);
   c.message.member = MakeText(panel, c.message.name, QString(), look.messagePlace, normal, kRed);
+  c.message.member->SetAnnounced(true);
 
   // Only the income box and the two buttons take the focus, in this order.
   QWidget::setTabOrder(c.income.member, c.calculate.member);

@@ -20,6 +20,7 @@
 #include "ui/GeneralErrorBox.h"
 #include "ui/HomePage.h"
 #include "ui/PageControlStyle.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/PageBuilding.h"
 #include "ui/widgets/UiFont.h"
@@ -51,6 +52,7 @@ TFrmMain::TFrmMain(platform::Shell& shell, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       shell_(shell) {
   RegisterArtwork();
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("FrmMain"));
   setWindowTitle(FromUtf8(kApplicationTitle));
   // The application's icon, when it has one, is the window's too; making it
@@ -126,6 +128,7 @@ void TFrmMain::BuildToolBar() {
   ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
   ToolButton2->setIcon(QIcon(QStringLiteral(":/art/coin16.svg")));
   ToolButton2->setToolTip(QStringLiteral("人民币大小写转换"));
+  ToolButton2->setAccessibleName(ToolButton2->toolTip());
   ToolButton2->setAutoRaise(true);
   ToolButton2->setFocusPolicy(Qt::NoFocus);
   ToolBar1->addWidget(ToolButton2);

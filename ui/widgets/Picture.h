@@ -18,6 +18,7 @@ class Picture : public QWidget {
 
   QSize NaturalSize() const;
   void SetClickable(bool clickable);
+  bool IsClickable() const { return clickable_; }
 
  signals:
   void clicked();

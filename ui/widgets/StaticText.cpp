@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "ui/widgets/Accessibility.h"
+
 namespace feniko::ui {
 
 StaticText::StaticText(QWidget* parent) : StaticText(QString(), parent) {}
@@ -17,9 +19,19 @@ StaticText::StaticText(const QString& text, QWidget* parent) : QLabel(parent) {
 void StaticText::SetText(const QString& text) {
   // Measuring the text is the costly part of a calculation's redraw; a line
   // that keeps its text keeps its size.
-  if (text == this->text() && testAttribute(Qt::WA_Resized)) return;
-  setText(text);
-  FitToText();
+  if (text != this->text() || !testAttribute(Qt::WA_Resized)) {
+    setText(text);
+    FitToText();
+  }
+  // Every message is read out, also one that repeats the last.
+  if (announced_ && !text.isEmpty()) {
+    AnnounceMessage(this);
+    emit announced();
+  }
+}
+
+void StaticText::SetAnnounced(bool announced) {
+  announced_ = announced;
 }
 
 void StaticText::SetTextColour(const QColor& colour) {

@@ -6,7 +6,9 @@ namespace feniko::ui {
 
 // A static text that keeps its top-left corner and sizes itself to its text,
 // 4 × 4 while empty. It never takes the focus. Made clickable it shows the
-// hand cursor and reports a click (press and release inside it).
+// hand cursor and reports a click (press and release inside it). Made
+// announced (a page's message line) it has each new message read out by a
+// screen reader.
 class StaticText : public QLabel {
   Q_OBJECT
 
@@ -19,9 +21,14 @@ class StaticText : public QLabel {
   void SetTextColour(const QColor& colour);
   QColor TextColour() const;
   void SetClickable(bool clickable);
+  bool IsClickable() const { return clickable_; }
+  void SetAnnounced(bool announced);
+  bool IsAnnounced() const { return announced_; }
 
  signals:
   void clicked();
+  // A message line has had its message read out (see SetAnnounced).
+  void announced();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -32,6 +39,7 @@ class StaticText : public QLabel {
   void FitToText();
 
   bool clickable_ = false;
+  bool announced_ = false;
   bool pressed_ = false;
 };
 
