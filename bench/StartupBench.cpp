@@ -85,11 +85,14 @@ std::optional<int> StartXvfb(pid_t& server) {
     close(pipeFds[0]);
     return std::nullopt;
   }
-  char buffer[32] = {};
-  const ssize_t got = read(pipeFds[0], buffer, sizeof buffer - 1);
+  // Xvfb writes the number and its newline separately; closing the pipe
+  // between the two makes the second write fail, and Xvfb exits on that.
+  std::string number;
+  char c = 0;
+  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
   close(pipeFds[0]);
-  if (got <= 0) return std::nullopt;
-  return std::atoi(buffer);
+  if (number.empty()) return std::nullopt;
+  return std::atoi(number.c_str());
 }
 
 bool IsTopLevelAppWindow(Display* display, Window window) {
