@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "platform/ExecutableIcon.h"
@@ -42,12 +41,13 @@ QIcon ExecutableIcon() {
 // An image of the icon as the build drew it: premultiplied ARGB pixels, row
 // after row.
 QImage DrawnIconImage(const QString& name, int side) {
-  const QByteArray pixels =
-      QResource(QStringLiteral(":/icon/") + name + QStringLiteral(".argb")).uncompressedData();
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-  if (pixels.size() != image.sizeInBytes()) return QImage();
-  std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
-  return image;
+  // Read in place: the resource is stored uncompressed, and the pixmap made
+  // from the image takes its own copy.
+  const QResource pixels(QStringLiteral(":/icon/") + name + QStringLiteral(".argb"));
+  const qsizetype bytes = qsizetype{4} * side * side;
+  if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes)
+    return QImage();
+  return QImage(pixels.data(), side, side, 4 * side, QImage::Format_ARGB32_Premultiplied);
 }
 #endif
 
