@@ -1,8 +1,10 @@
-// A huge paste into the conversion page's amount box, and Enter on it, driven
-// through the real window offscreen (the key events, the handler and the
-// repaint that follows), at 100 KB, 1 MB and 10 MB of digits. Each is timed
-// beside a plain QLineEdit doing the same (what Qt itself costs) and, for
-// Enter, beside the page algorithm alone (what reading the number costs).
+// A huge paste into the conversion page's amount box, and Enter after it,
+// driven through the real window offscreen (the key events, the handler and
+// the repaint that follows), at 100 KB, 1 MB and 10 MB of digits; and one
+// repaint of the box after the paste, which its blinking caret asks for twice
+// a second. Each is timed beside a plain QLineEdit doing the same (what Qt
+// itself costs) and, for Enter, beside the page algorithm alone on the pasted
+// text (what reading the number costs).
 
 #include <QApplication>
 #include <QClipboard>
@@ -71,23 +73,40 @@ struct PlainBox {
   }
 };
 
-void CheckLength(benchmark::State& state, const QLineEdit& box, int characters) {
-  if (box.text().size() != characters) state.SkipWithError("the box does not hold the paste");
+// The box emptied and focused, the digits on the clipboard.
+void PrepareToPaste(QLineEdit& box, int characters) {
+  QGuiApplication::clipboard()->setText(Digits(characters));
+  box.clear();
+  box.setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
 }
 
-// Ctrl+V into the empty, focused box, and the repaint.
+// Ctrl+V, and the repaint.
+void Paste(QLineEdit& box) {
+  SendKey(&box, Qt::Key_V, Qt::ControlModifier, QString());
+  QApplication::processEvents();
+}
+
+// How much of the paste the box took, as a counter beside the time.
+void CountHeld(benchmark::State& state, const QLineEdit& box) {
+  state.counters["held"] = static_cast<double>(box.text().size());
+}
+
 void PasteInto(benchmark::State& state, QLineEdit& box, int characters) {
-  QGuiApplication::clipboard()->setText(Digits(characters));
   for (auto _ : state) {
     state.PauseTiming();
-    box.clear();
-    box.setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
+    PrepareToPaste(box, characters);
     state.ResumeTiming();
-    SendKey(&box, Qt::Key_V, Qt::ControlModifier, QString());
-    QApplication::processEvents();
+    Paste(box);
   }
-  CheckLength(state, box, characters);
+  CountHeld(state, box);
+}
+
+void RepaintAfterPaste(benchmark::State& state, QLineEdit& box, int characters) {
+  PrepareToPaste(box, characters);
+  Paste(box);
+  for (auto _ : state) box.repaint();
+  CountHeld(state, box);
 }
 
 void Paste_window(benchmark::State& state, int characters) {
@@ -101,12 +120,24 @@ void Paste_QLineEdit(benchmark::State& state, int characters) {
   PasteInto(state, plain.box, characters);
 }
 
-// Enter in the box holding the pasted digits: the conversion refuses an
-// amount that large, shows its message and selects the whole text.
+void Repaint_window(benchmark::State& state, int characters) {
+  Window w;
+  RepaintAfterPaste(state, *w.window.txtMoney, characters);
+}
+
+void Repaint_QLineEdit(benchmark::State& state, int characters) {
+  Window w;
+  PlainBox plain(w.window.txtMoney->font());
+  RepaintAfterPaste(state, plain.box, characters);
+}
+
+// Enter in the box after the paste: the conversion refuses an amount that
+// large, shows its message and selects the whole text.
 void Enter_window(benchmark::State& state, int characters) {
   Window w;
   feniko::ui::EditBox& box = *w.window.txtMoney;
-  box.setText(Digits(characters));
+  PrepareToPaste(box, characters);
+  Paste(box);
   for (auto _ : state) {
     state.PauseTiming();
     box.setFocus(Qt::OtherFocusReason);
@@ -116,7 +147,7 @@ void Enter_window(benchmark::State& state, int characters) {
     SendKey(&box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::processEvents();
   }
-  CheckLength(state, box, characters);
+  CountHeld(state, box);
   if (w.window.txtRMBMsg->text().isEmpty()) state.SkipWithError("no message: not converted");
 }
 
@@ -125,7 +156,8 @@ void Enter_window(benchmark::State& state, int characters) {
 void Enter_QLineEdit(benchmark::State& state, int characters) {
   Window w;
   PlainBox plain(w.window.txtMoney->font());
-  plain.box.setText(Digits(characters));
+  PrepareToPaste(plain.box, characters);
+  Paste(plain.box);
   for (auto _ : state) {
     state.PauseTiming();
     plain.box.setFocus(Qt::OtherFocusReason);
@@ -136,6 +168,7 @@ void Enter_QLineEdit(benchmark::State& state, int characters) {
     plain.box.selectAll();
     QApplication::processEvents();
   }
+  CountHeld(state, plain.box);
 }
 
 void Enter_engine(benchmark::State& state, int characters) {
@@ -153,13 +186,17 @@ void Register(const std::string& name, void (*run)(benchmark::State&, int), int 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless another platform is asked for.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   feniko::SetDecimalSeparator(".");
   for (const Size& size : kSizes) {
     const std::string paste = std::string("Paste") + size.name;
     Register(paste + "/window", Paste_window, size.characters);
     Register(paste + "/QLineEdit", Paste_QLineEdit, size.characters);
+    const std::string repaint = std::string("Repaint") + size.name;
+    Register(repaint + "/window", Repaint_window, size.characters);
+    Register(repaint + "/QLineEdit", Repaint_QLineEdit, size.characters);
     const std::string enter = std::string("Enter") + size.name;
     Register(enter + "/window", Enter_window, size.characters);
     Register(enter + "/QLineEdit", Enter_QLineEdit, size.characters);

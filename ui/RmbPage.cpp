@@ -21,12 +21,24 @@
 namespace feniko::ui {
 namespace {
 
+// The longest text that either box takes, typed or pasted. An edit that would
+// make it longer is refused as a whole and the box keeps what it held, so
+// nothing typed is lost (the clipboard keeps the paste). No amount needs a
+// fraction of it; but Qt lays out and draws a one-line box in time that grows
+// with its whole text, however little of it shows: at ten million characters
+// a paste took seconds, and so did every repaint, which the blinking caret
+// asks for twice a second, so the window stopped answering. At this length a
+// paste, a conversion and a repaint each take hundredths of a second.
+constexpr int kLongestAmountText = 100'000;
+
 EditBox* MakeAmountBox(QWidget* parent, const char* name, const QRect& geometry) {
   auto* box = Named(new EditBox(parent), name);
   box->setFont(UiFont(16));
   box->setGeometry(geometry);
-  // Both boxes take text of any length; QLineEdit would stop at 32767.
+  // QLineEdit's own limit would cut a paste at 32767 characters; ours
+  // refuses it whole instead.
   box->setMaxLength(std::numeric_limits<int>::max());
+  box->SetLengthLimit(kLongestAmountText);
   return box;
 }
 

@@ -74,7 +74,7 @@ class RmbPageTest : public QObject {
   void pageShownAgainFocusesTheAmount_data();
   void pageShownAgainFocusesTheAmount();
   void tabOrderRunsThroughThePage();
-  void boxesTakeTextsOfAnyLength();
+  void boxesTakeLongTextsAndRefuseHugePastes();
 
  private:
   // Replaces the amount box's text as a user would and presses Enter.
@@ -403,17 +403,38 @@ void RmbPageTest::tabOrderRunsThroughThePage() {
   QCOMPARE(w_->txtBigMoney->selectedText(), k105_30);
 }
 
-void RmbPageTest::boxesTakeTextsOfAnyLength() {
-  const QString longText(40000, QLatin1Char('9'));
+// Both boxes take long texts, typed or pasted, up to 100 000 characters; a
+// paste beyond that (a stray 10 MB of digits) is refused whole, leaving what
+// was typed, so that the window stays responsive.
+void RmbPageTest::boxesTakeLongTextsAndRefuseHugePastes() {
+  constexpr int kLongest = 100'000;
   for (feniko::ui::EditBox* box : {w_->txtMoney, w_->txtBigMoney}) {
     box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, QStringLiteral("12345678901234567890"));
     QCOMPARE(box->text().size(), 20);
-    box->setText(longText);
-    QTest::keyClick(box, Qt::Key_End);
+
+    QGuiApplication::clipboard()->setText(QString(10'000'000, QLatin1Char('9')));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("12345678901234567890"));
+
+    QGuiApplication::clipboard()->setText(QString(kLongest - 20, QLatin1Char('9')));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text().size(), kLongest);
     QTest::keyClicks(box, QStringLiteral("1"));
-    QCOMPARE(box->text().size(), longText.size() + 1);
+    QCOMPARE(box->text().size(), kLongest);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text().size(), kLongest - 1);
   }
+  // The longest amount still converts like any other.
+  QGuiApplication::clipboard()->setText(
+      QStringLiteral("0.") + QString(kLongest - 3, QLatin1Char('0')) + QStringLiteral("5"));
+  w_->txtMoney->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(w_->txtMoney, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(w_->txtMoney, Qt::Key_Return);
+  QCOMPARE(w_->txtMoney->text().size(), kLongest);
+  QCOMPARE(w_->txtRMBMsg->text(), QString());
+  QCOMPARE(w_->txtBigMoney->text(), QString());  // 0.000…05 yuan is 0 fen
 }
 
 QTEST_MAIN(RmbPageTest)

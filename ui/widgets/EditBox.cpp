@@ -1,6 +1,7 @@
 #include "ui/widgets/EditBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPalette>
@@ -86,7 +87,21 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
   if (!pressedKeys_.contains(event->key())) pressedKeys_.append(event->key());
+  // A paste from the keyboard that the limit would refuse is refused before
+  // the box takes the text in: taking in ten million characters only to
+  // give them back would keep the window busy for half a second.
+  if (event->matches(QKeySequence::Paste) && !PasteFits()) {
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
+}
+
+bool EditBox::PasteFits() const {
+  if (lengthLimit_ <= 0 || isReadOnly()) return true;
+  const qsizetype after =
+      text().size() - selectedText().size() + QGuiApplication::clipboard()->text().size();
+  return after <= lengthLimit_ || after <= text().size();
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {

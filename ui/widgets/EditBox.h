@@ -44,6 +44,9 @@ class EditBox : public QLineEdit {
 
  private:
   void ShowSelection(bool shown);
+  // Whether the clipboard's text, pasted over the selection, keeps the box
+  // within its limit (the rule of the limit's validator).
+  bool PasteFits() const;
 
   int lengthLimit_ = 0;
   bool settingSelectionColours_ = false;
