@@ -32,10 +32,11 @@ std::string AnsiToUtf8(const char* text) {
 
 std::string ReadRegionalDecimalSeparator() {
   // A settings change may have changed the user's default locale; the thread
-  // follows it before the separator is read.
+  // follows it before the separator of the thread's locale is read (with the
+  // user's own choices, since it is the user's default locale).
   SetThreadLocale(GetUserDefaultLCID());
   char buffer[16] = {};
-  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) <= 0) return ".";
+  if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, buffer, sizeof buffer) <= 0) return ".";
   return AnsiToUtf8(buffer);
 }
 

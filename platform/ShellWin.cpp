@@ -7,17 +7,21 @@
 #include <shellapi.h>
 
 #include "platform/Shell.h"
+#include "platform/ShellExecuteCall.h"
 
 namespace feniko::platform {
+
+void CallShellExecute(const ShellRequest& request, ShellExecuteFunction shellExecute) {
+  shellExecute(reinterpret_cast<HWND>(request.ownerWindow), request.operation.c_str(),
+               request.file.c_str(), request.parameters ? request.parameters->c_str() : nullptr,
+               request.directory ? request.directory->c_str() : nullptr, request.showCommand);
+}
+
 namespace {
 
 class WindowsShell final : public Shell {
  public:
-  void Execute(const ShellRequest& request) override {
-    ShellExecuteA(reinterpret_cast<HWND>(request.ownerWindow), request.operation.c_str(),
-                  request.file.c_str(), request.parameters ? request.parameters->c_str() : nullptr,
-                  request.directory ? request.directory->c_str() : nullptr, request.showCommand);
-  }
+  void Execute(const ShellRequest& request) override { CallShellExecute(request, ShellExecuteA); }
 };
 
 }  // namespace
