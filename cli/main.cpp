@@ -7,9 +7,17 @@
 
 #include "cli/AmountReport.h"
 #include "cli/CommandLine.h"
+#include "cli/ConsoleOutput.h"
 #include "cli/LineReader.h"
 #include "cli/Output.h"
 #include "platform/RegionalSettings.h"
+
+#if defined(_WIN32)
+#include <string>
+#include <vector>
+
+#include "cli/Utf8Arguments.h"
+#endif
 
 namespace {
 
@@ -84,9 +92,8 @@ class Run {
   bool allUsable_ = true;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, const char* const* argv) {
+  const ConsoleOutput console;
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (!parsed.usageError.empty()) {
     std::fprintf(stderr, "%s\n", parsed.usageError.c_str());
@@ -114,3 +121,20 @@ int main(int argc, char** argv) {
   }
   return run.Finish();
 }
+
+}  // namespace
+
+#if defined(_WIN32)
+// The arguments as typed (UTF-16), not as the ANSI code page would spell them.
+int wmain(int argc, wchar_t** argv) {
+  const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  pointers.push_back(nullptr);
+  return Main(argc, pointers.data());
+}
+#else
+int main(int argc, char** argv) {
+  return Main(argc, argv);
+}
+#endif

@@ -1,12 +1,10 @@
 // feniko-cli run as a separate program: arguments, standard input and
-// output, standard error and the exit status.
+// output, standard error and the exit status. The expected bytes are the
+// same on every system.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -18,11 +16,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "cli/tests/ChildProcess.h"
+#include "cli/tests/FenikoCliCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using feniko::testing_support::CurrentProcessId;
+using feniko::testing_support::InteractiveChild;
+using feniko::testing_support::RunToEnd;
 
 struct CliRun {
   int status = -1;
@@ -37,18 +39,11 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
-// The environment of this test with `extra` ("NAME=value") put in front.
-std::vector<std::string> Environment(const std::vector<std::string>& extra) {
-  std::vector<std::string> env = extra;
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-  return env;
+// feniko-cli with `arguments` after it.
+std::vector<std::string> CliCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command = kFenikoCliCommand;
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
 }
 
 class FenikoCli : public testing::Test {
@@ -57,36 +52,20 @@ class FenikoCli : public testing::Test {
     // A parameterised test's name holds "/"; the folder must be one level.
     std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '-');
-    dir_ =
-        fs::temp_directory_path() / ("feniko-cli-test-" + std::to_string(::getpid()) + "-" + name);
+    dir_ = fs::temp_directory_path() /
+           ("feniko-cli-test-" + std::to_string(CurrentProcessId()) + "-" + name);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
   // Runs feniko-cli with `arguments`, `input` on standard input.
-  CliRun Run(std::vector<std::string> arguments, const std::string& input,
+  CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
              const std::vector<std::string>& extraEnvironment = {}) {
     const fs::path in = dir_ / "in", out = dir_ / "out", err = dir_ / "err";
     std::ofstream(in, std::ios::binary) << input;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    arguments.insert(arguments.begin(), FENIKO_CLI);
-    std::vector<std::string> env = Environment(extraEnvironment);
-    pid_t pid = 0;
     CliRun run;
-    if (posix_spawn(&pid, FENIKO_CLI, &actions, nullptr, Pointers(arguments).data(),
-                    Pointers(env).data()) != 0) {
-      ADD_FAILURE() << "cannot start " << FENIKO_CLI;
-      posix_spawn_file_actions_destroy(&actions);
-      return run;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.status = RunToEnd(CliCommand(arguments), in, out, err, extraEnvironment);
+    if (run.status == -1) ADD_FAILURE() << "cannot start " << kFenikoCliCommand.back();
     run.out = ReadFile(out);
     run.err = ReadFile(err);
     return run;
@@ -182,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
             "-5\terror\t'-' is not a valid integer value.\n"
             "1e13\terror\t金额超出转换范围(最大 9999999999999.99 元)\n",
             ""},
+        // Arguments are the typed text: a full-width digit or a capital
+        // numeral is refused like any other character outside the grammar.
+        CliCase{"UnicodeArguments",
+                {"rmb", "--tsv", "５", "壹"},
+                "",
+                1,
+                "５\tmessage\t请检查输入的小写金额是否有效。\n"
+                "壹\tmessage\t请检查输入的小写金额是否有效。\n",
+                ""},
         CliCase{"AmountAfterDoubleDash",
                 {"rmb", "--", "--5"},
                 "",
@@ -214,6 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "5000\r\n 3500 \n",
                 0,
                 kSixLines5000 + "\n收入金额小于等于3500元，不必纳税!\n",
+                ""},
+        // Input is bytes: a Ctrl-Z is a character of its line, not the end.
+        CliCase{"CtrlZInsideALine",
+                {"rmb", "--tsv"},
+                "1\x1a\n2\n",
+                1,
+                "1\x1a\tmessage\t请检查输入的小写金额是否有效。\n2\tok\t贰元整\n",
                 ""},
         // Arguments win: standard input is not read.
         CliCase{"ArgumentsFirst", {"rmb", "1"}, "2\n", 0, "壹元整\n", ""}),
@@ -271,6 +266,28 @@ TEST_F(FenikoCli, VersionIsTheProjectVersion) {
   EXPECT_EQ(run.err, "");
 }
 
+// The run of `kCommaSeparatorArguments` with "," as the decimal separator.
+const std::vector<std::string> kCommaSeparatorArguments{"tax", "--tsv", "5000,1", "5000.1"};
+void ExpectCommaSeparator(const CliRun& run) {
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out,
+            "5000,1\tok\t5000,1\t1500,1\t10\t105\t45,01\t4955,09\n"
+            "5000.1\tmessage\t请输入有效的金额\n");
+}
+
+#if defined(_WIN32)
+// The user's regional setting, changed as the Control Panel changes it and
+// put back afterwards.
+TEST_F(FenikoCli, DecimalSeparatorFollowsTheRegionalSettings) {
+  char saved[16] = {};
+  ASSERT_GT(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, sizeof saved), 0);
+  ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, ","));
+  const CliRun run = Run(kCommaSeparatorArguments, "");
+  SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+  ExpectCommaSeparator(run);
+}
+#else
 TEST_F(FenikoCli, DecimalSeparatorFollowsTheLocale) {
   const fs::path locales = dir_ / "locales";
   fs::create_directories(locales);
@@ -283,60 +300,25 @@ TEST_F(FenikoCli, DecimalSeparatorFollowsTheLocale) {
   const fs::path suppressions = dir_ / "lsan.supp";
   std::ofstream(suppressions) << "leak:__argz_add_sep\n";
   const CliRun run =
-      Run({"tax", "--tsv", "5000,1", "5000.1"}, "",
+      Run(kCommaSeparatorArguments, "",
           {"LOCPATH=" + locales.string(), "LC_ALL=de_DE.UTF-8",
            "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()});
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out,
-            "5000,1\tok\t5000,1\t1500,1\t10\t105\t45,01\t4955,09\n"
-            "5000.1\tmessage\t请输入有效的金额\n");
+  ExpectCommaSeparator(run);
 }
+#endif
 
 // A program that feeds amounts one at a time gets each answer before it sends
 // the next: the output is not held back until the input ends.
 TEST_F(FenikoCli, AnswersEachLineAsItArrives) {
-  int toCli[2];
-  int fromCli[2];
-  ASSERT_EQ(::pipe(toCli), 0);
-  ASSERT_EQ(::pipe(fromCli), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, toCli[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, fromCli[1], 1);
-  posix_spawn_file_actions_addclose(&actions, toCli[1]);
-  posix_spawn_file_actions_addclose(&actions, fromCli[0]);
-  std::vector<std::string> arguments = {FENIKO_CLI, "rmb", "--tsv"};
-  pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, FENIKO_CLI, &actions, nullptr, Pointers(arguments).data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(toCli[0]);
-  ::close(fromCli[1]);
-  ASSERT_EQ(spawned, 0);
-  ::signal(SIGPIPE, SIG_IGN);
-
-  // Waits (at most a generous while, so a broken build fails instead of hanging)
-  // for one whole answer line.
-  const auto readLine = [&]() {
-    std::string line;
-    char c = 0;
-    while (line.empty() || line.back() != '\n') {
-      pollfd ready{fromCli[0], POLLIN, 0};
-      if (::poll(&ready, 1, 20000) != 1 || ::read(fromCli[0], &c, 1) != 1) break;
-      line.push_back(c);
-    }
-    return line;
-  };
-  ASSERT_EQ(::write(toCli[1], "1\n", 2), 2);
-  EXPECT_EQ(readLine(), "1\tok\t壹元整\n");
-  ASSERT_EQ(::write(toCli[1], "2\n", 2), 2);
-  EXPECT_EQ(readLine(), "2\tok\t贰元整\n");
-  ::close(toCli[1]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ::close(fromCli[0]);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  InteractiveChild cli(CliCommand({"rmb", "--tsv"}));
+  ASSERT_TRUE(cli.Started());
+  // A generous wait, so that a broken build fails instead of hanging.
+  constexpr int kPatience = 20000;
+  ASSERT_TRUE(cli.Write("1\n"));
+  EXPECT_EQ(cli.ReadLine(kPatience), "1\tok\t壹元整\n");
+  ASSERT_TRUE(cli.Write("2\n"));
+  EXPECT_EQ(cli.ReadLine(kPatience), "2\tok\t贰元整\n");
+  EXPECT_EQ(cli.Wait(), 0);
 }
 
 }  // namespace
