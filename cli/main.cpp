@@ -44,7 +44,8 @@ Each AMOUNT is handled exactly as if typed into the page's box and Enter
 pressed (there is no length limit). Without AMOUNT arguments the amounts are
 read from standard input, one per line (LF or CR LF), and each answer is
 written as soon as its line is read. Use -- before amounts that start with --.
-The decimal separator is the one of the locale (LC_ALL, LC_NUMERIC, LANG).
+The decimal separator is the one of the locale (LC_ALL, LC_NUMERIC, LANG),
+on Windows the one of the regional settings.
 
 Output (UTF-8): per amount the page's lines, or its message line; a failure
 that the program would show in its error box is written to standard error.
@@ -55,6 +56,13 @@ The answers for several amounts are separated by one blank line.
               or message TAB the page message
          rmb: ok TAB the capital text (possibly empty), message TAB the page
               message, or error TAB the error text
+
+On Windows the output is the same bytes as elsewhere (UTF-8, lines ending in
+LF, also when redirected to a file or a pipe); a console is switched to UTF-8
+while the program runs, so that it shows the text. Arguments are read as
+typed, in Unicode. Standard input is read as bytes: a Ctrl-Z is a character
+of its line, not the end of the input; amounts typed into a console arrive in
+the console's code page, which is the same for digits, signs and separators.
 
 Exit status: 0 when every amount gave a result or the tax-free notice, 1 when
 any gave the red page message or an error, 2 for a usage error.
