@@ -15,3 +15,14 @@ install_missing() {
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Runs the tests of a CTest preset. CTest passes a run with skipped tests;
+# here every test must have run.
+ctest_every_test() {
+  local preset=$1 log="build/$1/ctest.log"
+  ctest --preset "$preset" | tee "$log"
+  if grep -q '^The following tests did not run:' "$log"; then
+    echo "tests did not run in $preset (listed above)" >&2
+    return 1
+  fi
+}

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "cli/tests/ChildProcess.h"
 
@@ -21,10 +23,20 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// The environment of this process with `extra` ("NAME=value") put in front.
+std::string_view Name(std::string_view variable) {
+  return variable.substr(0, variable.find('='));
+}
+
+// The environment of this process with `extra` ("NAME=value") in place of
+// the variables of those names. Each name once: an emulator that reads the
+// environment into a table keeps the last of two, the C library the first.
 std::vector<std::string> Environment(const std::vector<std::string>& extra) {
   std::vector<std::string> env = extra;
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  for (char** e = environ; *e != nullptr; ++e) {
+    const bool replaced = std::any_of(extra.begin(), extra.end(),
+                                      [&](const std::string& x) { return Name(x) == Name(*e); });
+    if (!replaced) env.emplace_back(*e);
+  }
   return env;
 }
 

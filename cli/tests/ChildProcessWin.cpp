@@ -1,5 +1,8 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "cli/tests/ChildProcess.h"
 
 namespace feniko::testing_support {
@@ -45,14 +48,30 @@ std::wstring CommandLine(const std::vector<std::string>& command) {
   return line;
 }
 
-// This process's environment with `extra` put in front, as CreateProcessW
-// takes it; empty when there is nothing to add (the child inherits ours).
+// The name of a "NAME=value" variable, upper-cased: Windows ignores case.
+std::wstring Name(std::wstring_view variable) {
+  std::wstring name(variable.substr(0, variable.find(L'=', 1)));
+  CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+  return name;
+}
+
+// This process's environment with `extra` in place of the variables of those
+// names, as CreateProcessW takes it; empty when there is nothing to add (the
+// child inherits ours).
 std::wstring EnvironmentBlock(const std::vector<std::string>& extra) {
   if (extra.empty()) return {};
   std::wstring block;
-  for (const std::string& variable : extra) block += Wide(variable) + L'\0';
+  std::vector<std::wstring> names;
+  for (const std::string& variable : extra) {
+    const std::wstring wide = Wide(variable);
+    names.push_back(Name(wide));
+    block += wide + L'\0';
+  }
   wchar_t* own = GetEnvironmentStringsW();
-  for (const wchar_t* v = own; *v != L'\0'; v += wcslen(v) + 1) block += std::wstring(v) + L'\0';
+  for (const wchar_t* v = own; *v != L'\0'; v += wcslen(v) + 1) {
+    if (std::find(names.begin(), names.end(), Name(v)) == names.end())
+      block += std::wstring(v) + L'\0';
+  }
   FreeEnvironmentStringsW(own);
   block += L'\0';
   return block;

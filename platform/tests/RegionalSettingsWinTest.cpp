@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowsSeparatorTest,
                            return std::string(info.param.name);
                          });
 
-// The setting comes in the ANSI code page and goes on as UTF-8.
-TEST_F(WindowsRegionalSettings, AnsiSeparatorIsPassedOnAsUtf8) {
-  if (GetACP() != 1252) GTEST_SKIP() << "needs the Western European ANSI code page";
-  SetUserDecimal("\xB7");  // MIDDLE DOT
+// The setting comes in the ANSI code page (one byte in the Western European
+// one, two in the Chinese one) and goes on as UTF-8.
+TEST_F(WindowsRegionalSettings, NonAsciiSeparatorIsPassedOnAsUtf8) {
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L"\u00B7"));  // MIDDLE DOT
   RefreshDecimalSeparator();
   EXPECT_EQ(DecimalSeparator(), "\xC2\xB7");
 }
