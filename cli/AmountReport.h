@@ -24,4 +24,9 @@ bool ReportTax(Output& output, std::string_view amount, Schedule schedule, bool 
 // `outcome` is storage kept from one amount to the next.
 bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome& outcome);
 
+// ReportRmb with --tsv for a line from LineReader, which may be read in whole
+// words; `separator` is the decimal separator in force.
+bool ReportRmbTsvLine(Output& output, std::string_view line, std::string_view separator,
+                      ConvertOutcome& outcome);
+
 }  // namespace feniko::cli

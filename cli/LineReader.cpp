@@ -1,7 +1,6 @@
 #include "cli/LineReader.h"
 
 #include <cerrno>
-#include <cstring>
 
 #if defined(_WIN32)
 #include <io.h>
@@ -11,21 +10,27 @@
 
 namespace feniko::cli {
 
-LineReader::LineReader(int fileDescriptor, std::function<void()> beforeWaiting)
-    : fd_(fileDescriptor), beforeWaiting_(std::move(beforeWaiting)) {}
+namespace {
+constexpr std::size_t kBlock = std::size_t{1} << 16;
+}
 
+LineReader::LineReader(int fileDescriptor, std::function<void()> beforeWaiting)
+    : fd_(fileDescriptor),
+      beforeWaiting_(std::move(beforeWaiting)),
+      buffer_(kBlock + 2 * kReadableAround) {}
+
+// Reads behind end_, as much as fits.
 bool LineReader::Fill() {
-  if (atEnd_) return false;
   if (beforeWaiting_) beforeWaiting_();
   for (;;) {
+    const std::size_t room = Capacity() - end_;
 #if defined(_WIN32)
-    const auto count = _read(fd_, block_.data(), static_cast<unsigned>(block_.size()));
+    const auto count = _read(fd_, Data() + end_, static_cast<unsigned>(room));
 #else
-    const auto count = read(fd_, block_.data(), block_.size());
+    const auto count = read(fd_, Data() + end_, room);
 #endif
     if (count > 0) {
-      begin_ = 0;
-      end_ = static_cast<std::size_t>(count);
+      end_ += static_cast<std::size_t>(count);
       return true;
     }
     if (count < 0 && errno == EINTR) continue;
@@ -34,33 +39,29 @@ bool LineReader::Fill() {
   }
 }
 
-bool LineReader::Next(std::string_view& line) {
-  longLine_.clear();
-  bool haveText = false;
+// No LF in [begin_, end_): the unfinished line moves to the front, and the
+// block is filled behind it (and made larger first if the line fills it).
+bool LineReader::NextAfterReading(std::string_view& line) {
   for (;;) {
-    if (begin_ == end_ && !Fill()) {
-      // End of input: a last line without LF, if there is one.
-      line = longLine_;
-      return haveText;
-    }
-    const char* start = block_.data() + begin_;
-    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
-    if (newline == nullptr) {
-      longLine_.append(start, end_ - begin_);
+    const std::size_t kept = end_ - begin_;
+    if (atEnd_) {
+      if (kept == 0) return false;
+      line = std::string_view(Data() + begin_, kept);
       begin_ = end_;
-      haveText = true;
-      continue;
+      return true;
     }
-    const auto length = static_cast<std::size_t>(newline - start);
-    begin_ += length + 1;
-    if (haveText) {
-      longLine_.append(start, length);
-      line = longLine_;
-    } else {
-      line = std::string_view(start, length);
+    std::memmove(Data(), Data() + begin_, kept);
+    begin_ = 0;
+    end_ = kept;
+    if (kept == Capacity()) buffer_.resize(buffer_.size() + Capacity());
+    if (!Fill()) continue;
+    const char* start = Data();
+    const auto* newline = static_cast<const char*>(std::memchr(start + kept, '\n', end_ - kept));
+    if (newline != nullptr) {
+      begin_ = static_cast<std::size_t>(newline + 1 - start);
+      line = WithoutCr(start, newline);
+      return true;
     }
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return true;
   }
 }
 

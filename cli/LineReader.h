@@ -2,10 +2,11 @@
 
 // Standard input, one line at a time, in constant memory.
 
-#include <array>
+#include <cstddef>
+#include <cstring>
 #include <functional>
-#include <string>
 #include <string_view>
+#include <vector>
 
 namespace feniko::cli {
 
@@ -15,23 +16,42 @@ namespace feniko::cli {
 // lines there are.
 class LineReader {
  public:
+  // Every line handed out has this many readable bytes in front of it and
+  // behind its end, so that it can be read and copied in whole words.
+  static constexpr std::size_t kReadableAround = 16;
+
   // `beforeWaiting` runs each time the reader is about to wait for input.
   LineReader(int fileDescriptor, std::function<void()> beforeWaiting);
 
   // The next line, valid until the next call; false at the end of the input
   // (or on a read error).
-  bool Next(std::string_view& line);
+  bool Next(std::string_view& line) {
+    const char* start = Data() + begin_;
+    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+    if (newline == nullptr) return NextAfterReading(line);
+    begin_ = static_cast<std::size_t>(newline + 1 - Data());
+    line = WithoutCr(start, newline);
+    return true;
+  }
 
  private:
+  static std::string_view WithoutCr(const char* start, const char* newline) {
+    const auto length = static_cast<std::size_t>(newline - start);
+    return {start, length - (length > 0 && newline[-1] == '\r' ? 1 : 0)};
+  }
+  char* Data() { return buffer_.data() + kReadableAround; }
+  std::size_t Capacity() const { return buffer_.size() - 2 * kReadableAround; }
+  bool NextAfterReading(std::string_view& line);
   bool Fill();
 
   int fd_;
   std::function<void()> beforeWaiting_;
-  std::array<char, 1 << 16> block_;
+  // The text read, [begin_, end_) not yet handed out, between two spare
+  // margins. It grows only for a line longer than a read block.
+  std::vector<char> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool atEnd_ = false;
-  std::string longLine_;  // a line that runs over the end of a block
 };
 
 }  // namespace feniko::cli

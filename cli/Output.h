@@ -25,6 +25,15 @@ class Output {
     std::memcpy(block_.get() + used_, text.data(), text.size());
     used_ += text.size();
   }
+  // Room for `size` bytes (at most a block) at the end of what is gathered,
+  // to be written in place and then taken with Commit.
+  char* Reserve(std::size_t size) {
+    if (size > kBlock - used_) Flush();
+    return block_.get() + used_;
+  }
+  // Takes what was written from Reserve's pointer up to `end`.
+  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - block_.get()); }
+
   void Err(std::string_view text);
   // Hands everything gathered so far to standard output; done before waiting
   // for more input, so that a program feeding us line by line sees each answer.

@@ -10,6 +10,7 @@
 #include "cli/ConsoleOutput.h"
 #include "cli/LineReader.h"
 #include "cli/Output.h"
+#include "numtext/DecimalSeparator.h"
 #include "platform/RegionalSettings.h"
 
 #if defined(_WIN32)
@@ -81,6 +82,16 @@ class Run {
     if (!usable) allUsable_ = false;
   }
 
+  // An amount read by LineReader.
+  void Line(std::string_view line) {
+    if (invocation_.command != Command::Rmb || !invocation_.tsv) {
+      Amount(line);
+      return;
+    }
+    ++count_;
+    if (!ReportRmbTsvLine(output_, line, separator_, rmbOutcome_)) allUsable_ = false;
+  }
+
   int Finish() {
     output_.Flush();
     if (!output_.Good()) {
@@ -96,6 +107,7 @@ class Run {
   const Invocation& invocation_;
   Output output_;
   ConvertOutcome rmbOutcome_;
+  const std::string_view separator_ = DecimalSeparator();
   long long count_ = 0;
   bool allUsable_ = true;
 };
@@ -125,7 +137,7 @@ int Main(int argc, const char* const* argv) {
   } else {
     LineReader input(0, [&run] { run.output().Flush(); });
     std::string_view line;
-    while (input.Next(line)) run.Amount(line);
+    while (input.Next(line)) run.Line(line);
   }
   return run.Finish();
 }

@@ -23,42 +23,156 @@ constexpr Utf8Char Encode(char32_t c) {
           static_cast<char>(0x80 | (c & 0x3F)), 0};
 }
 
-// DigitUnitChars in UTF-8 (the two fillers are never looked up), then 整.
-constexpr std::size_t kWholeIndex = DigitUnitChars.size();
-constexpr auto kUtf8 = [] {
-  std::array<Utf8Char, DigitUnitChars.size() + 1> table{};
-  for (std::size_t i = 0; i < DigitUnitChars.size(); ++i)
-    if (IsThreeBytes(DigitUnitChars[i])) table[i] = Encode(DigitUnitChars[i]);
-  table[kWholeIndex] = Encode(kWhole[0]);
-  return table;
-}();
-static_assert(kWhole.size() == 1 && IsThreeBytes(kWhole[0]));
-
 constexpr bool DigitsAndUnitsAreThreeBytes() {
   for (std::size_t i = 0; i < DigitUnitChars.size(); ++i)
     if ((i < 10 || i >= kFirstUnit) && !IsThreeBytes(DigitUnitChars[i])) return false;
-  return true;
+  return IsThreeBytes(kWhole[0]);
 }
-static_assert(DigitsAndUnitsAreThreeBytes());
+static_assert(kWhole.size() == 1 && DigitsAndUnitsAreThreeBytes());
 
-// Field positions (0 = 10^12 yuan, 14 = fen).
+constexpr Utf8Char Digit(unsigned digit) {
+  return Encode(DigitUnitChars[digit]);
+}
+constexpr Utf8Char Unit(std::size_t position) {
+  return Encode(DigitUnitChars[kFirstUnit + position]);
+}
+constexpr Utf8Char kZeroChar = Digit(0);
+
+// Field positions (0 = 10^12 yuan, 14 = fen) whose units the pieces use.
+constexpr std::size_t kWanYiPosition = 0;
+constexpr std::size_t kQianPosition = 1;
+constexpr std::size_t kBaiPosition = 2;
+constexpr std::size_t kShiPosition = 3;
 constexpr std::size_t kYiPosition = 4;
 constexpr std::size_t kWanPosition = 8;
 constexpr std::size_t kYuanPosition = 12;
 constexpr std::size_t kJiaoPosition = 13;
 constexpr std::size_t kFenPosition = 14;
-constexpr std::size_t kZeroIndex = 0;  // 零
 
-constexpr bool EndsAGroup(std::size_t position) {
-  return position == kYiPosition || position == kWanPosition || position == kYuanPosition;
+// The text of one pair of positions, stored with one sixteen-byte copy; what
+// follows overwrites the bytes behind the text.
+struct Piece {
+  std::array<char, 14> text{};
+  // For the first pair of a group: which table of second pairs comes next.
+  std::uint8_t next = 0;
+  std::uint8_t size = 0;
+
+  constexpr void Add(const Utf8Char& c) {
+    for (std::size_t i = 0; i < 3; ++i) text[size + i] = c[i];
+    size += 3;
+  }
+};
+static_assert(sizeof(Piece) == 16);
+
+// What the zero rules leave of the digits and units comes down to this,
+// since no rule's pattern holds a nonzero digit (the rules see only where
+// the zeros are):
+// - a yuan position is occupied from the leading digit of the value on;
+// - a nonzero digit is written with its unit, after one 零 when the position
+//   before it holds an occupied zero inside the same group (the groups end
+//   at the 亿, 万 and 元 positions, so no 零 crosses from one group to the
+//   next);
+// - a zero digit is dropped; at the end of a group its unit stays when the
+//   position is occupied, except the 万 of a group of four zeros (which can
+//   only stand right behind 亿);
+// - a zero jiao is 整 when the fen is zero too, else 零, once a yuan digit is
+//   nonzero; a zero fen is dropped.
+// The equivalence test compares this with the rules for every length of the
+// fen value and every pattern of zeros in it.
+
+// The 仟 and 佰 pair of a group, by whether a nonzero digit comes before it.
+// `next` tells the 拾 pair what stands before it: 0 nothing occupied, 1 an
+// occupied field with a nonzero 佰, 2 an occupied zero 佰.
+constexpr auto kThousandsHundreds = [] {
+  std::array<std::array<Piece, 100>, 2> table{};
+  for (unsigned seen = 0; seen < 2; ++seen) {
+    for (unsigned pair = 0; pair < 100; ++pair) {
+      const unsigned qian = pair / 10, bai = pair % 10;
+      Piece& piece = table[seen][pair];
+      if (qian != 0) {
+        piece.Add(Digit(qian));
+        piece.Add(Unit(kQianPosition));
+      }
+      if (bai != 0) {
+        if (qian == 0 && seen != 0) piece.Add(kZeroChar);
+        piece.Add(Digit(bai));
+        piece.Add(Unit(kBaiPosition));
+      }
+      const bool occupied = seen != 0 || pair != 0;
+      piece.next = static_cast<std::uint8_t>(!occupied ? 0 : bai != 0 ? 1 : 2);
+    }
+  }
+  return table;
+}();
+
+// The 拾 digit and the last digit of a group, whose unit the group adds.
+constexpr auto kTensOnes = [] {
+  std::array<std::array<Piece, 100>, 3> table{};
+  for (unsigned before = 0; before < 3; ++before) {
+    for (unsigned pair = 0; pair < 100; ++pair) {
+      const unsigned shi = pair / 10, last = pair % 10;
+      Piece& piece = table[before][pair];
+      if (shi != 0) {
+        if (before == 2) piece.Add(kZeroChar);
+        piece.Add(Digit(shi));
+        piece.Add(Unit(kShiPosition));
+      }
+      if (last != 0) {
+        if (shi == 0 && before != 0) piece.Add(kZeroChar);
+        piece.Add(Digit(last));
+      }
+    }
+  }
+  return table;
+}();
+
+// 角 and 分, by whether a yuan digit is nonzero.
+constexpr auto kJiaoFen = [] {
+  std::array<std::array<Piece, 100>, 2> table{};
+  for (unsigned yuan = 0; yuan < 2; ++yuan) {
+    for (unsigned pair = 0; pair < 100; ++pair) {
+      const unsigned jiao = pair / 10, fen = pair % 10;
+      Piece& piece = table[yuan][pair];
+      if (jiao != 0) {
+        piece.Add(Digit(jiao));
+        piece.Add(Unit(kJiaoPosition));
+      } else if (yuan != 0) {
+        piece.Add(fen == 0 ? Encode(kWhole[0]) : kZeroChar);
+      }
+      if (fen != 0) {
+        piece.Add(Digit(fen));
+        piece.Add(Unit(kFenPosition));
+      }
+    }
+  }
+  return table;
+}();
+
+constexpr Utf8Char kWanYi = Unit(kWanYiPosition);
+constexpr Utf8Char kYi = Unit(kYiPosition);
+constexpr Utf8Char kWan = Unit(kWanPosition);
+constexpr Utf8Char kYuan = Unit(kYuanPosition);
+
+inline char* Put(char* out, const Piece& piece) {
+  std::memcpy(out, &piece, sizeof piece);
+  return out + piece.size;
 }
 
-// Stores a character and moves on only when `keep` holds: writing every
-// candidate and choosing by the advance spares the branches that random
-// digits would mispredict.
-inline void Put(char*& out, std::size_t charIndex, bool keep) {
-  std::memcpy(out, kUtf8[charIndex].data(), sizeof(Utf8Char));
-  out += 3 * static_cast<std::size_t>(keep);
+// Stores the unit and moves on only when `shown` holds: choosing by the
+// advance spares a branch that random digits would mispredict.
+inline char* PutUnit(char* out, const Utf8Char& unit, bool shown) {
+  std::memcpy(out, unit.data(), unit.size());
+  return out + 3 * static_cast<std::size_t>(shown);
+}
+
+// A group of four positions. Its unit stands when one of its digits is
+// nonzero, or when `unitWhenZero` (an occupied 亿 or 元 position).
+inline char* Group(char* out, unsigned high, unsigned low, bool seen, const Utf8Char& unit,
+                   bool unitWhenZero) {
+  const Piece& first = kThousandsHundreds[seen][high];
+  out = Put(out, first);
+  out = Put(out, kTensOnes[first.next][low]);
+  return PutUnit(out, unit, unitWhenZero || (high | low) != 0);
 }
 
 }  // namespace
@@ -66,58 +180,48 @@ inline void Put(char*& out, std::size_t charIndex, bool keep) {
 FieldDigits FieldDigits::OfFen(std::uint64_t fen) {
   assert(fen < kFieldFenLimit);
   FieldDigits field;
-  // Three independent runs of five digits rather than one of fifteen.
-  constexpr std::uint64_t kFive = 100'000;
-  const std::array<std::uint32_t, 3> parts = {static_cast<std::uint32_t>(fen / (kFive * kFive)),
-                                              static_cast<std::uint32_t>(fen / kFive % kFive),
-                                              static_cast<std::uint32_t>(fen % kFive)};
-  for (std::size_t k = 0; k < parts.size(); ++k) {
-    std::uint32_t part = parts[k];
-    for (std::size_t i = 5; i-- > 0; part /= 10)
-      field.digit[5 * k + i] = static_cast<std::uint8_t>(part % 10);
-  }
-  field.first = 0;
-  while (field.first < kFenPosition && field.digit[field.first] == 0) ++field.first;
+  for (std::size_t i = kFieldWidth; i-- > 0; fen /= 10)
+    field.digit[i] = static_cast<std::uint8_t>(fen % 10);
   return field;
 }
 
-// What the zero rules leave of the digits and units comes down to this,
-// since no rule's pattern holds a nonzero digit (the rules see only where
-// the zeros are):
-// - in the yuan positions, a run of zeros between two nonzero digits is
-//   one 零; a run that reaches the 亿, 万 or 元 position is dropped with the
-//   zero digit there, and the unit of that position stays, except a 万
-//   right behind 亿 (a 万 group of four zeros);
-// - a zero jiao is 整 when the fen is zero too, else 零; a zero fen is
-//   dropped.
-// The equivalence test compares this with the rules for every length of the
-// fen value and every pattern of zeros in it.
-CapitalText::CapitalText(const FieldDigits& field) {
+FieldPairs FieldPairs::Of(const FieldDigits& field) {
   const auto& d = field.digit;
-  const std::size_t first = field.first;
-  assert(first < kFieldWidth && (d[first] != 0 || first == kFenPosition));
-  char* out = bytes_.data();
+  std::uint64_t packed = d[0];
+  for (std::size_t i = 1; i < 8; ++i)
+    packed |= std::uint64_t{10u * d[2 * i - 1] + d[2 * i]} << (8 * i);
+  return {packed};
+}
 
-  const bool wanGroupBehindYi = first <= kYiPosition && d[5] == 0 && d[6] == 0 && d[7] == 0;
-  for (std::size_t p = 0; p <= kYuanPosition; ++p) {
-    const bool occupied = p >= first;
-    const bool nonzero = d[p] != 0;
-    const bool afterZeros = p > first && d[p - 1] == 0 && !EndsAGroup(p - 1);
-    const bool unit =
-        nonzero || (EndsAGroup(p) && occupied && !(p == kWanPosition && wanGroupBehindYi));
-    Put(out, kZeroIndex, nonzero && afterZeros);
-    Put(out, d[p], nonzero);
-    Put(out, kFirstUnit + p, unit);
-  }
+FieldPairs FieldPairs::OfFen(std::uint64_t fen) {
+  assert(fen < kFieldFenLimit);
+  // Positions 0 to 6 and 7 to 14, each in 32 bits.
+  const auto high = static_cast<std::uint32_t>(fen / 100'000'000);
+  const auto low = static_cast<std::uint32_t>(fen % 100'000'000);
+  const std::array<std::uint32_t, 8> pairs = {
+      high / 1'000'000, high / 10'000 % 100, high / 100 % 100, high % 100,
+      low / 1'000'000,  low / 10'000 % 100,  low / 100 % 100,  low % 100};
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < pairs.size(); ++i) packed |= std::uint64_t{pairs[i]} << (8 * i);
+  return {packed};
+}
 
-  const bool jiaoOccupied = first <= kJiaoPosition;
-  const std::size_t jiao = d[kJiaoPosition];
-  const std::size_t fen = d[kFenPosition];
-  Put(out, jiao != 0 ? jiao : fen == 0 ? kWholeIndex : kZeroIndex, jiaoOccupied);
-  Put(out, kFirstUnit + kJiaoPosition, jiao != 0);
-  Put(out, fen, fen != 0);
-  Put(out, kFirstUnit + kFenPosition, fen != 0);
-  size_ = static_cast<std::size_t>(out - bytes_.data());
+char* WriteCapitalText(FieldPairs field, char* out) {
+  const std::uint64_t p = field.packed;
+  // Whether a digit before the 亿 group, the 万 group, the 元 group and the
+  // jiao is nonzero.
+  const bool beforeYi = field.Pair(0) != 0;
+  const bool beforeWan = (p & 0xFF'FFFF) != 0;
+  const bool beforeYuan = (p & 0xFF'FFFF'FFFF) != 0;
+  const bool yuan = (p & 0xFF'FFFF'FFFF'FFFF) != 0;
+
+  out = Put(out, kTensOnes[0][field.Pair(0)]);
+  out = PutUnit(out, kWanYi, beforeYi);
+  out = Group(out, field.Pair(1), field.Pair(2), beforeYi, kYi, beforeYi);
+  // A 万 group of four zeros is dropped whole, also behind 亿.
+  out = Group(out, field.Pair(3), field.Pair(4), beforeWan, kWan, false);
+  out = Group(out, field.Pair(5), field.Pair(6), beforeYuan, kYuan, beforeYuan);
+  return Put(out, kJiaoFen[yuan][field.Pair(7)]);
 }
 
 }  // namespace feniko

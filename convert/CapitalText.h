@@ -16,28 +16,51 @@ namespace feniko {
 // blanks left of the value hold 0 too).
 struct FieldDigits {
   std::array<std::uint8_t, UConvert::kFieldWidth> digit{};
-  // The leading digit of the value, nonzero; for 0 fen the fen position.
-  std::size_t first = UConvert::kFieldWidth - 1;
 
   // `fen` below 10^15.
   static FieldDigits OfFen(std::uint64_t fen);
 };
 
+// The field read two positions at a time, as the numbers 0..99: a 0 in front
+// of the 10^12 yuan position makes the fifteen positions eight pairs, and then
+// every pair lies inside one group of the text: (-, 万) (仟 佰) (拾 亿) (仟 佰)
+// (拾 万) (仟 佰) (拾 元) (角 分). Pair i is byte i of `packed`, counted from
+// the low end.
+struct FieldPairs {
+  std::uint64_t packed = 0;
+
+  unsigned Pair(int i) const { return static_cast<unsigned>(packed >> (8 * i)) & 0xFFu; }
+
+  static FieldPairs Of(const FieldDigits& field);
+  // `fen` below 10^15.
+  static FieldPairs OfFen(std::uint64_t fen);
+};
+
+// Every capital character takes three bytes in UTF-8; a text never holds
+// more than a digit and a unit per field position.
+inline constexpr std::size_t kCapitalTextMaxBytes = 3 * 2 * UConvert::kFieldWidth;
+// WriteCapitalText stores pieces of sixteen bytes; past the end of the text
+// it may overwrite this many bytes more.
+inline constexpr std::size_t kCapitalTextSpareBytes = 16;
+
+// Writes the capital text of `field` at `out` and returns its end. `out` must
+// have room for kCapitalTextMaxBytes + kCapitalTextSpareBytes.
+char* WriteCapitalText(FieldPairs field, char* out);
+
 class CapitalText {
  public:
-  // Every capital character takes three bytes in UTF-8; a text never holds
-  // more than a digit and a unit per field position.
-  static constexpr std::size_t kMaxBytes = 3 * 2 * UConvert::kFieldWidth;
+  static constexpr std::size_t kMaxBytes = kCapitalTextMaxBytes;
 
-  explicit CapitalText(const FieldDigits& field);
+  explicit CapitalText(FieldPairs field)
+      : size_(static_cast<std::size_t>(WriteCapitalText(field, bytes_.data()) - bytes_.data())) {}
+  explicit CapitalText(const FieldDigits& field) : CapitalText(FieldPairs::Of(field)) {}
   // `fen` below 10^15.
-  explicit CapitalText(std::uint64_t fen) : CapitalText(FieldDigits::OfFen(fen)) {}
+  explicit CapitalText(std::uint64_t fen) : CapitalText(FieldPairs::OfFen(fen)) {}
 
   std::string_view view() const { return {bytes_.data(), size_}; }
 
  private:
-  // One spare byte: characters are stored four bytes at a time.
-  std::array<char, kMaxBytes + 1> bytes_;
+  std::array<char, kMaxBytes + kCapitalTextSpareBytes> bytes_;
   std::size_t size_ = 0;
 };
 

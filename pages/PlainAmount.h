@@ -24,4 +24,12 @@ namespace feniko {
 // half fen that would change the nearest fen.
 std::optional<FieldDigits> PlainAmountDigits(std::string_view typed, std::string_view separator);
 
+// The most common form in batch work, read eight bytes at a time: one to
+// thirteen digits, a separator of one byte and two decimals ("105.30").
+// `line` must have 16 readable bytes in front of it (whatever they hold).
+// Gives the pairs of the field digits that PlainAmountDigits gives; nullopt
+// for any other text, which PlainAmountDigits may still take. (On a machine
+// that stores the high byte first this always gives nullopt.)
+std::optional<FieldPairs> TwoDecimalPairs(std::string_view line, std::string_view separator);
+
 }  // namespace feniko

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,40 @@ TEST_F(FenikoCli, LongLinesAcrossReadBlocks) {
   const CliRun run = Run({"rmb", "--tsv"}, "1\n" + padding + "2" + padding + "\n3\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "1\tok\t壹元整\n" + padding + "2" + padding + "\tok\t贰元整\n3\tok\t叁元整\n");
+}
+
+// Lines from standard input are read in whole words, amounts from the
+// arguments one byte at a time; both must answer alike. Amounts of every
+// length with two decimals (the common form) and near it, over several read
+// blocks so that lines cross the ends of blocks. The arguments go in runs
+// short enough for a Windows command line.
+TEST_F(FenikoCli, StandardInputAnswersAsTheArguments) {
+  std::mt19937_64 random(11);
+  constexpr std::string_view kOddBytes = "0123456789.,-+ e";
+  constexpr int kRuns = 6, kAmountsPerRun = 1500;
+  std::string input;
+  CliRun fromArguments;
+  fromArguments.status = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    std::vector<std::string> arguments = {"rmb", "--tsv", "--"};
+    for (int i = 0; i < kAmountsPerRun; ++i) {
+      std::string digits;
+      for (std::size_t k = 1 + random() % 16; k-- > 0;)
+        digits.push_back(static_cast<char>('0' + (random() % 3 == 0 ? 0 : random() % 10)));
+      const std::size_t yuan = digits.size() > 2 ? digits.size() - 2 : 0;
+      std::string amount = digits.substr(0, yuan) + "." + digits.substr(yuan);
+      if (random() % 5 == 0)
+        amount[random() % amount.size()] = kOddBytes[random() % kOddBytes.size()];
+      input.append(amount).append(random() % 2 == 0 ? "\n" : "\r\n");
+      arguments.push_back(std::move(amount));
+    }
+    const CliRun part = Run(arguments, "");
+    fromArguments.status = std::max(fromArguments.status, part.status);
+    fromArguments.out += part.out;
+  }
+  const CliRun fromInput = Run({"rmb", "--tsv"}, input);
+  EXPECT_EQ(fromInput.status, fromArguments.status);
+  EXPECT_EQ(fromInput.out, fromArguments.out);
 }
 
 struct UsageCase {
