@@ -19,6 +19,15 @@ bool IsConsole(DWORD stream) {
   return GetConsoleMode(GetStdHandle(stream), &mode) != 0;
 }
 
+// The console's own code page, for a Ctrl+C or a closed window, which end
+// the program without running its destructors.
+UINT consoleCodePage = 0;
+
+BOOL WINAPI RestoreCodePageOnInterrupt(DWORD) {
+  if (consoleCodePage != 0) SetConsoleOutputCP(consoleCodePage);
+  return FALSE;  // the default handling ends the program
+}
+
 }  // namespace
 
 ConsoleOutput::ConsoleOutput() {
@@ -27,7 +36,10 @@ ConsoleOutput::ConsoleOutput() {
   _setmode(_fileno(stderr), _O_BINARY);
   if (IsConsole(STD_OUTPUT_HANDLE) || IsConsole(STD_ERROR_HANDLE)) {
     const UINT current = GetConsoleOutputCP();
-    if (current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) savedCodePage_ = current;
+    if (current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
+      savedCodePage_ = consoleCodePage = current;
+      SetConsoleCtrlHandler(RestoreCodePageOnInterrupt, TRUE);
+    }
   }
 }
 
@@ -37,6 +49,7 @@ ConsoleOutput::~ConsoleOutput() {
   std::fflush(stdout);
   std::fflush(stderr);
   SetConsoleOutputCP(savedCodePage_);
+  SetConsoleCtrlHandler(RestoreCodePageOnInterrupt, FALSE);
 }
 
 #else
