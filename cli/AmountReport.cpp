@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "cli/LineReader.h"
+#include "numtext/DecimalSeparator.h"
 #include "pages/PlainAmount.h"
 
 #include "pages/Conversion.h"
@@ -84,23 +84,31 @@ bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome
   return result;
 }
 
-bool ReportRmbTsvLine(Output& output, std::string_view line, std::string_view separator,
-                      ConvertOutcome& outcome) {
-  const auto pairs = TwoDecimalPairs(line, separator);
-  if (!pairs) return ReportRmb(output, line, true, outcome);
-  // The line is at most 16 bytes here and copied as 16; the capital text
-  // overwrites what lies behind it.
-  constexpr std::size_t kCopied = 16;
-  static_assert(LineReader::kReadableAround >= kCopied);
-  constexpr std::string_view kOk = "\tok\t";
-  char* out = output.Reserve(kCopied + kOk.size() + kCapitalTextMaxBytes + kCapitalTextSpareBytes);
-  std::memcpy(out, line.data(), kCopied);
-  out += line.size();
-  std::memcpy(out, kOk.data(), kOk.size());
-  out = WriteCapitalText(*pairs, out + kOk.size());
-  *out++ = '\n';
-  output.Commit(out);
-  return true;
+bool ReportRmbTsvLines(Output& output, LineReader& input, ConvertOutcome& outcome) {
+  const std::string_view separator = DecimalSeparator();
+  bool allUsable = true;
+  std::string_view line;
+  while (input.Next(line)) {
+    const auto pairs = TwoDecimalPairs(line, separator);
+    if (!pairs) {
+      if (!ReportRmb(output, line, true, outcome)) allUsable = false;
+      continue;
+    }
+    // The line is at most 16 bytes here and copied as 16; the capital text
+    // overwrites what lies behind it.
+    constexpr std::size_t kCopied = 16;
+    static_assert(LineReader::kReadableAround >= kCopied);
+    constexpr std::string_view kOk = "\tok\t";
+    char* out =
+        output.Reserve(kCopied + kOk.size() + kCapitalTextMaxBytes + kCapitalTextSpareBytes);
+    std::memcpy(out, line.data(), kCopied);
+    out += line.size();
+    std::memcpy(out, kOk.data(), kOk.size());
+    out = WriteCapitalText(*pairs, out + kOk.size());
+    *out++ = '\n';
+    output.Commit(out);
+  }
+  return allUsable;
 }
 
 }  // namespace feniko::cli

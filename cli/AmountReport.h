@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "cli/LineReader.h"
 #include "cli/Output.h"
 #include "pages/Conversion.h"
 #include "pages/TaxCalculation.h"
@@ -24,9 +25,8 @@ bool ReportTax(Output& output, std::string_view amount, Schedule schedule, bool 
 // `outcome` is storage kept from one amount to the next.
 bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome& outcome);
 
-// ReportRmb with --tsv for a line from LineReader, which may be read in whole
-// words; `separator` is the decimal separator in force.
-bool ReportRmbTsvLine(Output& output, std::string_view line, std::string_view separator,
-                      ConvertOutcome& outcome);
+// ReportRmb with --tsv for each line of `input`, to its end; true when every
+// amount gave a result.
+bool ReportRmbTsvLines(Output& output, LineReader& input, ConvertOutcome& outcome);
 
 }  // namespace feniko::cli

@@ -10,7 +10,6 @@
 #include "cli/ConsoleOutput.h"
 #include "cli/LineReader.h"
 #include "cli/Output.h"
-#include "numtext/DecimalSeparator.h"
 #include "platform/RegionalSettings.h"
 
 #if defined(_WIN32)
@@ -82,14 +81,14 @@ class Run {
     if (!usable) allUsable_ = false;
   }
 
-  // An amount read by LineReader.
-  void Line(std::string_view line) {
-    if (invocation_.command != Command::Rmb || !invocation_.tsv) {
-      Amount(line);
+  // The amounts read by LineReader, to its end.
+  void Lines(LineReader& input) {
+    if (invocation_.command == Command::Rmb && invocation_.tsv) {
+      if (!ReportRmbTsvLines(output_, input, rmbOutcome_)) allUsable_ = false;
       return;
     }
-    ++count_;
-    if (!ReportRmbTsvLine(output_, line, separator_, rmbOutcome_)) allUsable_ = false;
+    std::string_view line;
+    while (input.Next(line)) Amount(line);
   }
 
   int Finish() {
@@ -107,7 +106,6 @@ class Run {
   const Invocation& invocation_;
   Output output_;
   ConvertOutcome rmbOutcome_;
-  const std::string_view separator_ = DecimalSeparator();
   long long count_ = 0;
   bool allUsable_ = true;
 };
@@ -136,8 +134,7 @@ int Main(int argc, const char* const* argv) {
     for (const std::string_view amount : invocation.amounts) run.Amount(amount);
   } else {
     LineReader input(0, [&run] { run.output().Flush(); });
-    std::string_view line;
-    while (input.Next(line)) run.Line(line);
+    run.Lines(input);
   }
   return run.Finish();
 }

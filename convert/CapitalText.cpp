@@ -52,9 +52,13 @@ constexpr std::size_t kFenPosition = 14;
 // The text of one pair of positions, stored with one sixteen-byte copy; what
 // follows overwrites the bytes behind the text.
 struct Piece {
-  std::array<char, 14> text{};
-  // For the first pair of a group: which table of second pairs comes next.
+  std::array<char, 12> text{};
+  // For the 仟 and 佰 pair of a group: the row of the 拾 pair's table.
   std::uint8_t next = 0;
+  // For the 拾 pair and the last position of a group: the size of the group's
+  // unit at the 亿 or 元 position, and at the 万 position.
+  std::uint8_t unitSize = 0;
+  std::uint8_t wanUnitSize = 0;
   std::uint8_t size = 0;
 
   constexpr void Add(const Utf8Char& c) {
@@ -63,6 +67,10 @@ struct Piece {
   }
 };
 static_assert(sizeof(Piece) == 16);
+
+// Rows of 128 pieces (of which 100 are used), so that a row is found with
+// one shift.
+using Row = std::array<Piece, 128>;
 
 // What the zero rules leave of the digits and units comes down to this,
 // since no rule's pattern holds a nonzero digit (the rules see only where
@@ -80,11 +88,18 @@ static_assert(sizeof(Piece) == 16);
 // The equivalence test compares this with the rules for every length of the
 // fen value and every pattern of zeros in it.
 
+// What stands before the 拾 pair of a group.
+enum Before : std::uint8_t {
+  kNothingOccupied,
+  kNonzeroBai,          // a nonzero 佰
+  kZeroBaiNonzeroQian,  // an occupied zero 佰 behind a nonzero 仟
+  kZeroBaiAndQian,      // a zero 仟 and 佰 behind an earlier group
+  kBeforeCount
+};
+
 // The 仟 and 佰 pair of a group, by whether a nonzero digit comes before it.
-// `next` tells the 拾 pair what stands before it: 0 nothing occupied, 1 an
-// occupied field with a nonzero 佰, 2 an occupied zero 佰.
 constexpr auto kThousandsHundreds = [] {
-  std::array<std::array<Piece, 100>, 2> table{};
+  std::array<Row, 2> table{};
   for (unsigned seen = 0; seen < 2; ++seen) {
     for (unsigned pair = 0; pair < 100; ++pair) {
       const unsigned qian = pair / 10, bai = pair % 10;
@@ -98,29 +113,36 @@ constexpr auto kThousandsHundreds = [] {
         piece.Add(Digit(bai));
         piece.Add(Unit(kBaiPosition));
       }
-      const bool occupied = seen != 0 || pair != 0;
-      piece.next = static_cast<std::uint8_t>(!occupied ? 0 : bai != 0 ? 1 : 2);
+      piece.next = bai != 0    ? kNonzeroBai
+                   : qian != 0 ? kZeroBaiNonzeroQian
+                   : seen != 0 ? kZeroBaiAndQian
+                               : kNothingOccupied;
     }
   }
   return table;
 }();
 
-// The 拾 digit and the last digit of a group, whose unit the group adds.
+// The 拾 digit and the last digit of a group, with the size of the group's
+// unit: it stands when a digit of the group is nonzero, and at the 亿 and 元
+// positions also when they are occupied.
 constexpr auto kTensOnes = [] {
-  std::array<std::array<Piece, 100>, 3> table{};
-  for (unsigned before = 0; before < 3; ++before) {
+  std::array<Row, kBeforeCount> table{};
+  for (unsigned before = 0; before < kBeforeCount; ++before) {
     for (unsigned pair = 0; pair < 100; ++pair) {
       const unsigned shi = pair / 10, last = pair % 10;
       Piece& piece = table[before][pair];
       if (shi != 0) {
-        if (before == 2) piece.Add(kZeroChar);
+        if (before == kZeroBaiNonzeroQian || before == kZeroBaiAndQian) piece.Add(kZeroChar);
         piece.Add(Digit(shi));
         piece.Add(Unit(kShiPosition));
       }
       if (last != 0) {
-        if (shi == 0 && before != 0) piece.Add(kZeroChar);
+        if (shi == 0 && before != kNothingOccupied) piece.Add(kZeroChar);
         piece.Add(Digit(last));
       }
+      const bool groupNonzero = pair != 0 || before == kNonzeroBai || before == kZeroBaiNonzeroQian;
+      piece.unitSize = groupNonzero || before != kNothingOccupied ? 3 : 0;
+      piece.wanUnitSize = groupNonzero ? 3 : 0;
     }
   }
   return table;
@@ -128,7 +150,7 @@ constexpr auto kTensOnes = [] {
 
 // 角 and 分, by whether a yuan digit is nonzero.
 constexpr auto kJiaoFen = [] {
-  std::array<std::array<Piece, 100>, 2> table{};
+  std::array<Row, 2> table{};
   for (unsigned yuan = 0; yuan < 2; ++yuan) {
     for (unsigned pair = 0; pair < 100; ++pair) {
       const unsigned jiao = pair / 10, fen = pair % 10;
@@ -158,21 +180,21 @@ inline char* Put(char* out, const Piece& piece) {
   return out + piece.size;
 }
 
-// Stores the unit and moves on only when `shown` holds: choosing by the
-// advance spares a branch that random digits would mispredict.
-inline char* PutUnit(char* out, const Utf8Char& unit, bool shown) {
+// The unit is always stored and kept by the advance: that spares a branch
+// that random digits would mispredict.
+inline char* PutUnit(char* out, const Utf8Char& unit, std::size_t size) {
   std::memcpy(out, unit.data(), unit.size());
-  return out + 3 * static_cast<std::size_t>(shown);
+  return out + size;
 }
 
-// A group of four positions. Its unit stands when one of its digits is
-// nonzero, or when `unitWhenZero` (an occupied 亿 or 元 position).
+// A group of four positions: the 仟 佰 pair, the 拾 pair and the unit.
 inline char* Group(char* out, unsigned high, unsigned low, bool seen, const Utf8Char& unit,
-                   bool unitWhenZero) {
+                   bool wanGroup) {
   const Piece& first = kThousandsHundreds[seen][high];
   out = Put(out, first);
-  out = Put(out, kTensOnes[first.next][low]);
-  return PutUnit(out, unit, unitWhenZero || (high | low) != 0);
+  const Piece& second = kTensOnes[first.next][low];
+  out = Put(out, second);
+  return PutUnit(out, unit, wanGroup ? second.wanUnitSize : second.unitSize);
 }
 
 }  // namespace
@@ -215,12 +237,12 @@ char* WriteCapitalText(FieldPairs field, char* out) {
   const bool beforeYuan = (p & 0xFF'FFFF'FFFF) != 0;
   const bool yuan = (p & 0xFF'FFFF'FFFF'FFFF) != 0;
 
-  out = Put(out, kTensOnes[0][field.Pair(0)]);
-  out = PutUnit(out, kWanYi, beforeYi);
-  out = Group(out, field.Pair(1), field.Pair(2), beforeYi, kYi, beforeYi);
-  // A 万 group of four zeros is dropped whole, also behind 亿.
-  out = Group(out, field.Pair(3), field.Pair(4), beforeWan, kWan, false);
-  out = Group(out, field.Pair(5), field.Pair(6), beforeYuan, kYuan, beforeYuan);
+  // The 万 of 万亿 alone, as the last position of a group.
+  const Piece& top = kTensOnes[kNothingOccupied][field.Pair(0)];
+  out = PutUnit(Put(out, top), kWanYi, top.unitSize);
+  out = Group(out, field.Pair(1), field.Pair(2), beforeYi, kYi, false);
+  out = Group(out, field.Pair(3), field.Pair(4), beforeWan, kWan, true);
+  out = Group(out, field.Pair(5), field.Pair(6), beforeYuan, kYuan, false);
   return Put(out, kJiaoFen[yuan][field.Pair(7)]);
 }
 

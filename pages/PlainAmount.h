@@ -4,6 +4,10 @@
 // at most two decimals name their fen value exactly, so the conversion can
 // take it from the text.
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -24,12 +28,89 @@ namespace feniko {
 // half fen that would change the nearest fen.
 std::optional<FieldDigits> PlainAmountDigits(std::string_view typed, std::string_view separator);
 
+namespace plain_amount {
+
+// Eight bytes at a time; byte i of the text is byte i of the word from the
+// low end (where the machine stores the low byte first).
+using Word = std::uint64_t;
+inline constexpr Word kEachByte = 0x0101'0101'0101'0101;
+inline constexpr Word kZeros = '0' * kEachByte;
+
+inline Word Load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The first `count` bytes of a word.
+constexpr Word FirstBytes(std::size_t count) {
+  return count >= 8 ? ~Word{0} : (Word{1} << (8 * count)) - 1;
+}
+
+// For a line of each length up to 16: the two words read in front of its
+// end, with '0' for each byte that lies before the line.
+struct BeforeLine {
+  Word keep;
+  Word zeros;
+};
+inline constexpr auto kBeforeLine = [] {
+  std::array<std::array<BeforeLine, 2>, 17> masks{};
+  for (std::size_t size = 0; size < masks.size(); ++size) {
+    const std::size_t before = 17 - size;
+    const Word high = FirstBytes(before), low = FirstBytes(before > 8 ? before - 8 : 0);
+    masks[size] = {BeforeLine{~high, kZeros & high}, BeforeLine{~low, kZeros & low}};
+  }
+  return masks;
+}();
+
+// `word` less '0' in each byte, and whether a byte was not '0'..'9': it then
+// borrows, or passes 0x7F when 0x46 is added; either sets its top bit (the
+// first bad byte always shows, whatever it carries into the next).
+inline Word Digits(Word word, Word& notDigits) {
+  const Word digits = word - kZeros;
+  notDigits |= (digits | (word + 0x46 * kEachByte)) & (0x80 * kEachByte);
+  return digits;
+}
+
+// Digits 0..9 in the eight bytes to the four pairs 0..99 in the low four bytes.
+inline Word PackPairs(Word digits) {
+  constexpr Word kEvenBytes = 0x00FF'00FF'00FF'00FF;
+  Word pairs = (digits & kEvenBytes) * 10 + (digits >> 8 & kEvenBytes);  // a pair a 16-bit lane
+  pairs = (pairs | pairs >> 8) & 0x0000'FFFF'0000'FFFF;
+  return (pairs | pairs >> 16) & 0xFFFF'FFFF;
+}
+
+}  // namespace plain_amount
+
 // The most common form in batch work, read eight bytes at a time: one to
 // thirteen digits, a separator of one byte and two decimals ("105.30").
 // `line` must have 16 readable bytes in front of it (whatever they hold).
 // Gives the pairs of the field digits that PlainAmountDigits gives; nullopt
 // for any other text, which PlainAmountDigits may still take. (On a machine
-// that stores the high byte first this always gives nullopt.)
-std::optional<FieldPairs> TwoDecimalPairs(std::string_view line, std::string_view separator);
+// that stores the high byte first this always gives nullopt.) Inline: it is
+// the inner loop of batch work.
+inline std::optional<FieldPairs> TwoDecimalPairs(std::string_view line,
+                                                 std::string_view separator) {
+  using namespace plain_amount;
+  if constexpr (std::endian::native != std::endian::little) return std::nullopt;
+  const std::size_t size = line.size();
+  if (size < 4 || size > 16 || separator.size() != 1 ||
+      (separator[0] >= '0' && separator[0] <= '9'))
+    return std::nullopt;
+  const char* end = line.data() + size;
+  if (end[-3] != separator[0]) return std::nullopt;
+  // A 0 in front of the field, then positions 0 to 6; and positions 7 to 14,
+  // which skip the separator.
+  const auto& before = kBeforeLine[size];
+  const Word high = (Load(end - 17) & before[0].keep) | before[0].zeros;
+  const Word low =
+      (((Load(end - 9) & FirstBytes(6)) | (Load(end - 8) & ~FirstBytes(6))) & before[1].keep) |
+      before[1].zeros;
+  Word notDigits = 0;
+  const Word highDigits = Digits(high, notDigits);
+  const Word lowDigits = Digits(low, notDigits);
+  if (notDigits != 0) return std::nullopt;
+  return FieldPairs{PackPairs(highDigits) | PackPairs(lowDigits) << 32};
+}
 
 }  // namespace feniko
