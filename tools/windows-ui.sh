@@ -53,7 +53,7 @@ build_windows_ui() {
 # window's programs in it. Wine passes no QT_* variable on to a Windows
 # program; WINE-prefixed ones it passes with the prefix taken off.
 use_wine_prefix() {
-  export WINEPREFIX=$PWD/build/${1:-wine}
+  export WINEPREFIX=$PWD/build/$1
   export WINEDEBUG=-all
   # No question about installing Mono or Gecko into a new prefix.
   export WINEDLLOVERRIDES="mscoree,mshtml="
