@@ -85,11 +85,11 @@ bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome
 }
 
 bool ReportRmbTsvLines(Output& output, LineReader& input, ConvertOutcome& outcome) {
-  const std::string_view separator = DecimalSeparator();
+  const char separator = WordwiseSeparator(DecimalSeparator());
   bool allUsable = true;
   std::string_view line;
   while (input.Next(line)) {
-    const auto pairs = TwoDecimalPairs(line, separator);
+    const auto pairs = separator != '\0' ? TwoDecimalPairs(line, separator) : std::nullopt;
     if (!pairs) {
       if (!ReportRmb(output, line, true, outcome)) allUsable = false;
       continue;

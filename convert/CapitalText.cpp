@@ -209,10 +209,11 @@ FieldDigits FieldDigits::OfFen(std::uint64_t fen) {
 
 FieldPairs FieldPairs::Of(const FieldDigits& field) {
   const auto& d = field.digit;
-  std::uint64_t packed = d[0];
-  for (std::size_t i = 1; i < 8; ++i)
-    packed |= std::uint64_t{10u * d[2 * i - 1] + d[2 * i]} << (8 * i);
-  return {packed};
+  FieldPairs pairs;
+  pairs.pair[0] = d[0];
+  for (std::size_t i = 1; i < pairs.pair.size(); ++i)
+    pairs.pair[i] = static_cast<std::uint16_t>(10u * d[2 * i - 1] + d[2 * i]);
+  return pairs;
 }
 
 FieldPairs FieldPairs::OfFen(std::uint64_t fen) {
@@ -223,27 +224,28 @@ FieldPairs FieldPairs::OfFen(std::uint64_t fen) {
   const std::array<std::uint32_t, 8> pairs = {
       high / 1'000'000, high / 10'000 % 100, high / 100 % 100, high % 100,
       low / 1'000'000,  low / 10'000 % 100,  low / 100 % 100,  low % 100};
-  std::uint64_t packed = 0;
-  for (std::size_t i = 0; i < pairs.size(); ++i) packed |= std::uint64_t{pairs[i]} << (8 * i);
-  return {packed};
+  FieldPairs field;
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    field.pair[i] = static_cast<std::uint16_t>(pairs[i]);
+  return field;
 }
 
-char* WriteCapitalText(FieldPairs field, char* out) {
-  const std::uint64_t p = field.packed;
+char* WriteCapitalText(const FieldPairs& field, char* out) {
+  const auto& p = field.pair;
   // Whether a digit before the 亿 group, the 万 group, the 元 group and the
   // jiao is nonzero.
-  const bool beforeYi = field.Pair(0) != 0;
-  const bool beforeWan = (p & 0xFF'FFFF) != 0;
-  const bool beforeYuan = (p & 0xFF'FFFF'FFFF) != 0;
-  const bool yuan = (p & 0xFF'FFFF'FFFF'FFFF) != 0;
+  const unsigned beforeYi = p[0];
+  const unsigned beforeWan = beforeYi | p[1] | p[2];
+  const unsigned beforeYuan = beforeWan | p[3] | p[4];
+  const unsigned yuan = beforeYuan | p[5] | p[6];
 
   // The 万 of 万亿 alone, as the last position of a group.
-  const Piece& top = kTensOnes[kNothingOccupied][field.Pair(0)];
+  const Piece& top = kTensOnes[kNothingOccupied][p[0]];
   out = PutUnit(Put(out, top), kWanYi, top.unitSize);
-  out = Group(out, field.Pair(1), field.Pair(2), beforeYi, kYi, false);
-  out = Group(out, field.Pair(3), field.Pair(4), beforeWan, kWan, true);
-  out = Group(out, field.Pair(5), field.Pair(6), beforeYuan, kYuan, false);
-  return Put(out, kJiaoFen[yuan][field.Pair(7)]);
+  out = Group(out, p[1], p[2], beforeYi != 0, kYi, false);
+  out = Group(out, p[3], p[4], beforeWan != 0, kWan, true);
+  out = Group(out, p[5], p[6], beforeYuan != 0, kYuan, false);
+  return Put(out, kJiaoFen[yuan != 0][p[7]]);
 }
 
 }  // namespace feniko

@@ -24,12 +24,11 @@ struct FieldDigits {
 // The field read two positions at a time, as the numbers 0..99: a 0 in front
 // of the 10^12 yuan position makes the fifteen positions eight pairs, and then
 // every pair lies inside one group of the text: (-, 万) (仟 佰) (拾 亿) (仟 佰)
-// (拾 万) (仟 佰) (拾 元) (角 分). Pair i is byte i of `packed`, counted from
-// the low end.
+// (拾 万) (仟 佰) (拾 元) (角 分).
 struct FieldPairs {
-  std::uint64_t packed = 0;
+  std::array<std::uint16_t, 8> pair{};
 
-  unsigned Pair(int i) const { return static_cast<unsigned>(packed >> (8 * i)) & 0xFFu; }
+  bool operator==(const FieldPairs&) const = default;
 
   static FieldPairs Of(const FieldDigits& field);
   // `fen` below 10^15.
@@ -45,13 +44,13 @@ inline constexpr std::size_t kCapitalTextSpareBytes = 16;
 
 // Writes the capital text of `field` at `out` and returns its end. `out` must
 // have room for kCapitalTextMaxBytes + kCapitalTextSpareBytes.
-char* WriteCapitalText(FieldPairs field, char* out);
+char* WriteCapitalText(const FieldPairs& field, char* out);
 
 class CapitalText {
  public:
   static constexpr std::size_t kMaxBytes = kCapitalTextMaxBytes;
 
-  explicit CapitalText(FieldPairs field)
+  explicit CapitalText(const FieldPairs& field)
       : size_(static_cast<std::size_t>(WriteCapitalText(field, bytes_.data()) - bytes_.data())) {}
   explicit CapitalText(const FieldDigits& field) : CapitalText(FieldPairs::Of(field)) {}
   // `fen` below 10^15.

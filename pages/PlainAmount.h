@@ -72,33 +72,36 @@ inline Word Digits(Word word, Word& notDigits) {
   return digits;
 }
 
-// Digits 0..9 in the eight bytes to the four pairs 0..99 in the low four bytes.
-inline Word PackPairs(Word digits) {
+// Digits 0..9 in the eight bytes to the four pairs 0..99, one a 16-bit lane.
+static_assert(sizeof(FieldPairs) == 2 * sizeof(Word));
+inline Word Pairs(Word digits) {
   constexpr Word kEvenBytes = 0x00FF'00FF'00FF'00FF;
-  Word pairs = (digits & kEvenBytes) * 10 + (digits >> 8 & kEvenBytes);  // a pair a 16-bit lane
-  pairs = (pairs | pairs >> 8) & 0x0000'FFFF'0000'FFFF;
-  return (pairs | pairs >> 16) & 0xFFFF'FFFF;
+  return (digits & kEvenBytes) * 10 + (digits >> 8 & kEvenBytes);
 }
 
 }  // namespace plain_amount
 
+// The decimal separator as TwoDecimalPairs takes it: its byte when it is one
+// byte and not a digit, else 0 (and the lines go the general way).
+inline char WordwiseSeparator(std::string_view separator) {
+  const bool usable = separator.size() == 1 && (separator[0] < '0' || separator[0] > '9');
+  return usable ? separator[0] : '\0';
+}
+
 // The most common form in batch work, read eight bytes at a time: one to
-// thirteen digits, a separator of one byte and two decimals ("105.30").
-// `line` must have 16 readable bytes in front of it (whatever they hold).
-// Gives the pairs of the field digits that PlainAmountDigits gives; nullopt
-// for any other text, which PlainAmountDigits may still take. (On a machine
-// that stores the high byte first this always gives nullopt.) Inline: it is
-// the inner loop of batch work.
-inline std::optional<FieldPairs> TwoDecimalPairs(std::string_view line,
-                                                 std::string_view separator) {
+// thirteen digits, `separator` (from WordwiseSeparator, not 0) and two
+// decimals ("105.30"). `line` must have 16 readable bytes in front of it
+// (whatever they hold). Gives the pairs of the field digits that
+// PlainAmountDigits gives; nullopt for any other text, which PlainAmountDigits
+// may still take. (On a machine that stores the high byte first this always
+// gives nullopt.) Inline: it is the inner loop of batch work.
+inline std::optional<FieldPairs> TwoDecimalPairs(std::string_view line, char separator) {
   using namespace plain_amount;
   if constexpr (std::endian::native != std::endian::little) return std::nullopt;
   const std::size_t size = line.size();
-  if (size < 4 || size > 16 || separator.size() != 1 ||
-      (separator[0] >= '0' && separator[0] <= '9'))
-    return std::nullopt;
+  if (size < 4 || size > 16) return std::nullopt;
   const char* end = line.data() + size;
-  if (end[-3] != separator[0]) return std::nullopt;
+  if (end[-3] != separator) return std::nullopt;
   // A 0 in front of the field, then positions 0 to 6; and positions 7 to 14,
   // which skip the separator.
   const auto& before = kBeforeLine[size];
@@ -110,7 +113,11 @@ inline std::optional<FieldPairs> TwoDecimalPairs(std::string_view line,
   const Word highDigits = Digits(high, notDigits);
   const Word lowDigits = Digits(low, notDigits);
   if (notDigits != 0) return std::nullopt;
-  return FieldPairs{PackPairs(highDigits) | PackPairs(lowDigits) << 32};
+  // Lane i of a word is pair i where the low byte comes first.
+  const std::array<Word, 2> lanes = {Pairs(highDigits), Pairs(lowDigits)};
+  FieldPairs field;
+  std::memcpy(field.pair.data(), lanes.data(), sizeof lanes);
+  return field;
 }
 
 }  // namespace feniko

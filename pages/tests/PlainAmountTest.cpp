@@ -104,12 +104,12 @@ TEST(PlainAmount, TwoDecimalLinesGiveThePairsOfTheirDigits) {
     const std::string padded = std::string(16, '7') + line + std::string(16, '7');
     const std::string_view view(padded.data() + 16, line.size());
 
-    const auto pairs = TwoDecimalPairs(view, separator);
+    const char byte = WordwiseSeparator(separator);
+    const auto pairs = byte != '\0' ? TwoDecimalPairs(view, byte) : std::nullopt;
     const auto digits = PlainAmountDigits(view, separator);
     const bool form = digits && separator.size() == 1 && line.size() >= 4 && line.size() <= 16 &&
                       line[line.size() - 3] == separator[0];
-    if (pairs.has_value() == form && (!pairs || pairs->packed == FieldPairs::Of(*digits).packed))
-      continue;
+    if (pairs.has_value() == form && (!pairs || *pairs == FieldPairs::Of(*digits))) continue;
     ADD_FAILURE() << '"' << line << "\" with separator \"" << separator
                   << "\": " << (pairs ? "read" : "not read");
     ++mismatches;
