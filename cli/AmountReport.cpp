@@ -5,10 +5,9 @@
 #include <string>
 
 #include "numtext/DecimalSeparator.h"
-#include "pages/PlainAmount.h"
-
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
+#include "pages/PlainAmount.h"
 
 namespace feniko::cli {
 namespace {
@@ -57,13 +56,6 @@ bool ReportTax(Output& output, std::string_view amount, Schedule schedule, bool 
 }
 
 bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome& outcome) {
-  // Most amounts of a batch are plain; their text goes straight to the output.
-  if (tsv) {
-    if (const auto quick = QuickConversion(amount)) {
-      TsvLine(output, amount, "ok", quick->view());
-      return true;
-    }
-  }
   try {
     RunConversion(amount, outcome);
   } catch (const std::exception& failure) {

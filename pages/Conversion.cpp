@@ -9,15 +9,10 @@
 
 namespace feniko {
 
-std::optional<CapitalText> QuickConversion(std::string_view typed) {
-  if (const auto plain = PlainAmountDigits(typed, DecimalSeparator())) return CapitalText(*plain);
-  return std::nullopt;
-}
-
 void RunConversion(std::string_view typed, ConvertOutcome& outcome) {
   outcome.kind = ConvertOutcome::Kind::Result;
-  if (const auto quick = QuickConversion(typed)) {
-    outcome.text.assign(quick->view());
+  if (const auto plain = PlainAmountDigits(typed, DecimalSeparator())) {
+    outcome.text.assign(CapitalText(*plain).view());
     return;
   }
   const TCharConvert converter;

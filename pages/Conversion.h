@@ -3,11 +3,8 @@
 // The Convert of the conversion page, from the typed amount to the capital
 // text or the page message. Shared by the window and feniko-cli.
 
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "convert/CapitalText.h"
 
 namespace feniko {
 
@@ -25,14 +22,9 @@ struct ConvertOutcome {
 // large for an Amount, gives Kind::InvalidAmount) and converts the amount
 // outside it: a failure of the converter (a negative amount, an amount beyond
 // the fen range or too large for the capital field) is thrown as FenikoError
-// for the general error display.
+// for the general error display. A plainly typed amount (PlainAmount.h) needs
+// neither reading nor the guard: its text comes straight from its digits.
 ConvertOutcome RunConversion(std::string_view typed);
-
-// The capital text of a plainly typed amount (digits, at most two decimals,
-// below 10^13 yuan; see PlainAmount.h), which needs neither reading nor a
-// guard; nullopt for any other text, which only RunConversion handles.
-// RunConversion gives the same text for these amounts.
-std::optional<CapitalText> QuickConversion(std::string_view typed);
 
 // The same into `outcome`, whose text keeps its storage from one amount to the
 // next (batch work allocates nothing per amount). When it throws, `outcome`
