@@ -48,9 +48,7 @@ bool ReportTax(Output& output, std::string_view amount, Schedule schedule, bool 
     }
     TsvLine(output, amount, "ok", figures);
   } else {
-    std::string block;
-    for (const std::string& line : outcome.lines) block.append(line).append("\n");
-    output.Out(block);
+    for (const std::string& line : outcome.lines) Line(output, line);
   }
   return usable;
 }
