@@ -10,10 +10,15 @@
 namespace feniko::ui {
 namespace {
 
-// Refuses an edit that makes the text longer than the limit; an edit that
-// keeps or shortens an over-long text is let through. QLineEdit has already
-// changed its text when it asks, so the length before the edit is the one
-// that the box last reported.
+// The limit's rule: an edit may make the text at most `limit` long, or keep or
+// shorten an over-long text; a limit of 0 or less is none.
+bool WithinLimit(int limit, qsizetype lengthBefore, qsizetype lengthAfter) {
+  return limit <= 0 || lengthAfter <= limit || lengthAfter <= lengthBefore;
+}
+
+// Refuses an edit that breaks the limit's rule. QLineEdit has already changed
+// its text when it asks, so the length before the edit is the one that the
+// box last reported.
 class LengthLimitValidator : public QValidator {
  public:
   explicit LengthLimitValidator(EditBox& box) : QValidator(&box), box_(box) {
@@ -22,11 +27,7 @@ class LengthLimitValidator : public QValidator {
   }
 
   State validate(QString& input, int& /*pos*/) const override {
-    const int limit = box_.LengthLimit();
-    if (limit <= 0 || input.size() <= limit || input.size() <= lengthBefore_) {
-      return Acceptable;
-    }
-    return Invalid;
+    return WithinLimit(box_.LengthLimit(), lengthBefore_, input.size()) ? Acceptable : Invalid;
   }
 
  private:
@@ -101,7 +102,7 @@ bool EditBox::PasteFits() const {
   if (lengthLimit_ <= 0 || isReadOnly()) return true;
   const qsizetype after =
       text().size() - selectedText().size() + QGuiApplication::clipboard()->text().size();
-  return after <= lengthLimit_ || after <= text().size();
+  return WithinLimit(lengthLimit_, text().size(), after);
 }
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {

@@ -45,7 +45,7 @@ class EditBox : public QLineEdit {
  private:
   void ShowSelection(bool shown);
   // Whether the clipboard's text, pasted over the selection, keeps the box
-  // within its limit (the rule of the limit's validator).
+  // within its limit.
   bool PasteFits() const;
 
   int lengthLimit_ = 0;
