@@ -4,10 +4,13 @@
 // buffer: no allocation and no pass over the text after it is written.
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
+#include "convert/CapitalTextPieces.h"
 #include "convert/UConvert.h"
 
 namespace feniko {
@@ -24,10 +27,14 @@ struct FieldDigits {
 // The field read two positions at a time, as the numbers 0..99: a 0 in front
 // of the 10^12 yuan position makes the fifteen positions eight pairs, and then
 // every pair lies inside one group of the text: (-, 万) (仟 佰) (拾 亿) (仟 佰)
-// (拾 万) (仟 佰) (拾 元) (角 分).
+// (拾 万) (仟 佰) (拾 元) (角 分). Four pairs share a word, sixteen bits each,
+// pair 0 and pair 4 in the low bits: a reader of digits fills a word at once.
 struct FieldPairs {
-  std::array<std::uint16_t, 8> pair{};
+  std::array<std::uint64_t, 2> words{};
 
+  unsigned pair(std::size_t i) const {
+    return static_cast<unsigned>(words[i / 4] >> (16 * (i % 4)) & 0xFFFF);
+  }
   bool operator==(const FieldPairs&) const = default;
 
   static FieldPairs Of(const FieldDigits& field);
@@ -40,11 +47,46 @@ struct FieldPairs {
 inline constexpr std::size_t kCapitalTextMaxBytes = 3 * 2 * UConvert::kFieldWidth;
 // WriteCapitalText stores pieces of sixteen bytes; past the end of the text
 // it may overwrite this many bytes more.
-inline constexpr std::size_t kCapitalTextSpareBytes = 16;
+inline constexpr std::size_t kCapitalTextSpareBytes = capital_text::kPieceBytes;
+
+namespace capital_text {
+
+template <typename AnyPiece>
+inline char* Put(char* out, const AnyPiece& piece) {
+  std::memcpy(out, &piece, kPieceBytes);
+  return out + piece.size;
+}
+
+// A group of four positions: the 仟 佰 pair, then the 拾 pair with the unit.
+inline char* Group(char* out, unsigned head, unsigned tail, bool seen,
+                   const std::array<Row, kBeforeCount>& tails) {
+  const HeadPiece& first = kHeads[seen][head];
+  return Put(Put(out, first), tails[first.tailRow][tail]);
+}
+
+}  // namespace capital_text
 
 // Writes the capital text of `field` at `out` and returns its end. `out` must
-// have room for kCapitalTextMaxBytes + kCapitalTextSpareBytes.
-char* WriteCapitalText(const FieldPairs& field, char* out);
+// have room for kCapitalTextMaxBytes + kCapitalTextSpareBytes. Inline: it is
+// the inner loop of batch work.
+inline char* WriteCapitalText(const FieldPairs& field, char* out) {
+  using namespace capital_text;
+  const std::uint64_t high = field.words[0], low = field.words[1];
+  // Whether a digit before the 亿 group, the 万 group, the 元 group and the
+  // jiao is nonzero.
+  constexpr std::uint64_t kFirstPair = 0xFFFF, kFirstThreePairs = 0xFFFF'FFFF'FFFF;
+  const bool beforeYi = (high & kFirstPair) != 0;
+  const bool beforeWan = (high & kFirstThreePairs) != 0;
+  const bool beforeYuan = (high | (low & kFirstPair)) != 0;
+  const bool yuan = (high | (low & kFirstThreePairs)) != 0;
+  for (std::size_t i = 0; i < 8; ++i) assert(field.pair(i) < (i == 0 ? 10 : kPairs));
+
+  out = Put(out, kTops[field.pair(0)]);
+  out = Group(out, field.pair(1), field.pair(2), beforeYi, kYiTails);
+  out = Group(out, field.pair(3), field.pair(4), beforeWan, kWanTails);
+  out = Group(out, field.pair(5), field.pair(6), beforeYuan, kYuanTails);
+  return Put(out, kJiaoFens[yuan][field.pair(7)]);
+}
 
 class CapitalText {
  public:

@@ -73,7 +73,6 @@ inline Word Digits(Word word, Word& notDigits) {
 }
 
 // Digits 0..9 in the eight bytes to the four pairs 0..99, one a 16-bit lane.
-static_assert(sizeof(FieldPairs) == 2 * sizeof(Word));
 inline Word Pairs(Word digits) {
   constexpr Word kEvenBytes = 0x00FF'00FF'00FF'00FF;
   return (digits & kEvenBytes) * 10 + (digits >> 8 & kEvenBytes);
@@ -114,10 +113,7 @@ inline std::optional<FieldPairs> TwoDecimalPairs(std::string_view line, char sep
   const Word lowDigits = Digits(low, notDigits);
   if (notDigits != 0) return std::nullopt;
   // Lane i of a word is pair i where the low byte comes first.
-  const std::array<Word, 2> lanes = {Pairs(highDigits), Pairs(lowDigits)};
-  FieldPairs field;
-  std::memcpy(field.pair.data(), lanes.data(), sizeof lanes);
-  return field;
+  return FieldPairs{{Pairs(highDigits), Pairs(lowDigits)}};
 }
 
 }  // namespace feniko
