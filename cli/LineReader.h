@@ -34,12 +34,29 @@ class LineReader {
     return true;
   }
 
- private:
+  // For a caller that splits the lines itself: the whole lines read and not
+  // yet handed out, each with its LF, with the same readable bytes around
+  // them as around a line; empty when none is complete. Drop hands them out.
+  std::string_view WholeLines() const {
+    const std::size_t end = wholeEnd_ > begin_ ? wholeEnd_ : begin_;
+    return {Data() + begin_, end - begin_};
+  }
+  // Takes `size` bytes from the front of WholeLines as handed out.
+  void Drop(std::size_t size) { begin_ += size; }
+  // Once WholeLines is empty: reads more behind the unfinished line; false
+  // at the end of the input (or on a read error), when what is left, if
+  // anything, is the last line, which Next hands out.
+  bool ReadMore();
+
+  // A line of WholeLines that ends at `newline`, without its LF (and CR).
   static std::string_view WithoutCr(const char* start, const char* newline) {
     const auto length = static_cast<std::size_t>(newline - start);
     return {start, length - (length > 0 && newline[-1] == '\r' ? 1 : 0)};
   }
+
+ private:
   char* Data() { return buffer_.data() + kReadableAround; }
+  const char* Data() const { return buffer_.data() + kReadableAround; }
   std::size_t Capacity() const { return buffer_.size() - 2 * kReadableAround; }
   bool NextAfterReading(std::string_view& line);
   bool Fill();
@@ -51,6 +68,8 @@ class LineReader {
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+  // Behind the last LF read (or 0 when none is after the front).
+  std::size_t wholeEnd_ = 0;
   bool atEnd_ = false;
 };
 
