@@ -33,6 +33,9 @@ class Output {
   }
   // Takes what was written from Reserve's pointer up to `end`.
   void Commit(const char* end) { used_ = static_cast<std::size_t>(end - block_.get()); }
+  // The end of the room that Reserve's pointer may be written up to without
+  // another Reserve.
+  const char* Limit() const { return block_.get() + kBlock; }
 
   void Err(std::string_view text);
   // Hands everything gathered so far to standard output; done before waiting

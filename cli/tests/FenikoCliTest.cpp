@@ -353,6 +353,14 @@ TEST_F(FenikoCli, AnswersEachLineAsItArrives) {
   EXPECT_EQ(cli.ReadLine(kPatience), "1\tok\t壹元整\n");
   ASSERT_TRUE(cli.Write("2\n"));
   EXPECT_EQ(cli.ReadLine(kPatience), "2\tok\t贰元整\n");
+  // The common form of batch work, which has a quicker way of its own.
+  ASSERT_TRUE(cli.Write("105.30\n"));
+  EXPECT_EQ(cli.ReadLine(kPatience), "105.30\tok\t壹佰零伍元叁角\n");
+  // A line that arrives in pieces is answered once, when it is whole.
+  ASSERT_TRUE(cli.Write("12"));
+  EXPECT_EQ(cli.ReadLine(300), "");
+  ASSERT_TRUE(cli.Write("3.45\n"));
+  EXPECT_EQ(cli.ReadLine(kPatience), "123.45\tok\t壹佰贰拾叁元肆角伍分\n");
   EXPECT_EQ(cli.Wait(), 0);
 }
 
