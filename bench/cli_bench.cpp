@@ -147,16 +147,21 @@ void InProcess(benchmark::State& state) {
       static_cast<double>(amounts.size() * state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A run of feniko-cli or the floor takes some 20 ms; over 15 of them a
+// moment of load elsewhere on the machine moves the mean, and the ratio,
+// little.
+constexpr int kProcessRuns = 15;
+
 BENCHMARK(FenikoCli)
     ->Name("CliRmbTsv1M/feniko_cli")
     ->Arg(1'000'000)
-    ->Iterations(3)
+    ->Iterations(kProcessRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(IoFloor)
     ->Name("CliRmbTsv1M/io_floor")
     ->Arg(1'000'000)
-    ->Iterations(3)
+    ->Iterations(kProcessRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(InProcess)
