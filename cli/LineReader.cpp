@@ -1,5 +1,6 @@
 #include "cli/LineReader.h"
 
+#include <cassert>
 #include <cerrno>
 
 #if defined(_WIN32)
@@ -50,6 +51,7 @@ bool LineReader::Fill() {
 // [begin_, end_) holds no LF: it moves to the front, and the block is filled
 // behind it (and made larger first if the line fills it).
 bool LineReader::ReadMore() {
+  assert(wholeEnd_ <= begin_);
   if (atEnd_) return false;
   const std::size_t kept = end_ - begin_;
   std::memmove(Data(), Data() + begin_, kept);
