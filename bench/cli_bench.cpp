@@ -147,21 +147,27 @@ void InProcess(benchmark::State& state) {
       static_cast<double>(amounts.size() * state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// A run of feniko-cli or the floor takes some 20 ms; over 15 of them a
-// moment of load elsewhere on the machine moves the mean, and the ratio,
-// little.
-constexpr int kProcessRuns = 15;
+// A run of feniko-cli or the floor takes some 20 ms, and the machine's speed
+// drifts over seconds (other work, a virtual machine's neighbours). So the
+// two take turns: repetitions of a few runs each, shuffled (main asks for
+// that), and each side counts by the median of its repetitions.
+constexpr int kRunsPerRepetition = 3;
+constexpr int kRepetitions = 9;
 
 BENCHMARK(FenikoCli)
     ->Name("CliRmbTsv1M/feniko_cli")
     ->Arg(1'000'000)
-    ->Iterations(kProcessRuns)
+    ->Iterations(kRunsPerRepetition)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(IoFloor)
     ->Name("CliRmbTsv1M/io_floor")
     ->Arg(1'000'000)
-    ->Iterations(kProcessRuns)
+    ->Iterations(kRunsPerRepetition)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(InProcess)
@@ -180,7 +186,11 @@ BENCHMARK(FenikoCli)
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int status = feniko::bench::RunWithPeerRatios(argc, argv);
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave.data());
+  int count = static_cast<int>(arguments.size());
+  const int status = feniko::bench::RunWithPeerRatios(count, arguments.data());
   for (const std::size_t count : {std::size_t{1'000'000}, std::size_t{100'000}}) {
     std::error_code ignored;
     fs::remove(fs::temp_directory_path() / ("feniko-cli-bench-" + std::to_string(getpid()) + "-" +
