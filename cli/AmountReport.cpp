@@ -118,8 +118,8 @@ bool ReportRmbTsvLines(Output& output, LineReader& input, ConvertOutcome& outcom
     const char* next = lines.data();
     const char* const end = next + lines.size();
     // Each LF is found one line ahead of the line being written: the search
-    // then runs alongside the work on a line instead of waiting for it, which
-    // takes a third off the time of a batch of full-length amounts.
+    // then runs alongside the work on a line instead of waiting for it (the
+    // processor overlaps them; the work per line stays the same).
     const auto newlineFrom = [end](const char* from) {
       return from == end ? nullptr
                          : static_cast<const char*>(
