@@ -75,11 +75,6 @@ inline constexpr std::size_t kPieceBytes = 16;
 struct Piece {
   std::array<char, 15> text{};
   std::uint8_t size = 0;
-
-  constexpr void Add(const Utf8Char& c) {
-    for (std::size_t i = 0; i < c.size(); ++i) text[size + i] = c[i];
-    size += static_cast<std::uint8_t>(c.size());
-  }
 };
 static_assert(sizeof(Piece) == kPieceBytes);
 
@@ -90,18 +85,32 @@ struct HeadPiece {
   std::uint16_t tailRow = 0;
   std::uint8_t unused = 0;
   std::uint8_t size = 0;
-
-  constexpr void Add(const Utf8Char& c) {
-    for (std::size_t i = 0; i < c.size(); ++i) text[size + i] = c[i];
-    size += static_cast<std::uint8_t>(c.size());
-  }
 };
 static_assert(sizeof(HeadPiece) == kPieceBytes);
+
+template <typename AnyPiece>
+constexpr void Add(AnyPiece& piece, const Utf8Char& c) {
+  for (std::size_t i = 0; i < c.size(); ++i) piece.text[piece.size + i] = c[i];
+  piece.size += static_cast<std::uint8_t>(c.size());
+}
 
 inline constexpr std::size_t kPairs = 100;
 // Rows of 128 pieces (of which 100 are used), so that a row is found with
 // one shift.
-using Row = std::array<Piece, 128>;
+template <typename AnyPiece>
+using RowOf = std::array<AnyPiece, 128>;
+using Row = RowOf<Piece>;
+
+// A table of `kRows` rows of the pieces of each pair of digits:
+// fill(piece, row, first digit, second digit).
+template <typename AnyPiece, std::size_t kRows, typename Fill>
+constexpr std::array<RowOf<AnyPiece>, kRows> ByPair(Fill fill) {
+  std::array<RowOf<AnyPiece>, kRows> table{};
+  for (unsigned row = 0; row < kRows; ++row)
+    for (unsigned pair = 0; pair < kPairs; ++pair)
+      fill(table[row][pair], row, pair / 10, pair % 10);
+  return table;
+}
 
 // What stands before the 拾 pair of a group: the rows of its table.
 enum Before : std::uint8_t {
@@ -113,54 +122,43 @@ enum Before : std::uint8_t {
 };
 
 // The 仟 and 佰 pair of a group, by whether a nonzero digit comes before it.
-inline constexpr auto kHeads = [] {
-  std::array<std::array<HeadPiece, 128>, 2> table{};
-  for (unsigned seen = 0; seen < 2; ++seen) {
-    for (unsigned pair = 0; pair < kPairs; ++pair) {
-      const unsigned qian = pair / 10, bai = pair % 10;
-      HeadPiece& piece = table[seen][pair];
+inline constexpr auto kHeads =
+    ByPair<HeadPiece, 2>([](HeadPiece& piece, unsigned seen, unsigned qian, unsigned bai) {
       if (qian != 0) {
-        piece.Add(Digit(qian));
-        piece.Add(Unit(kQianPosition));
+        Add(piece, Digit(qian));
+        Add(piece, Unit(kQianPosition));
       }
       if (bai != 0) {
-        if (qian == 0 && seen != 0) piece.Add(Digit(0));
-        piece.Add(Digit(bai));
-        piece.Add(Unit(kBaiPosition));
+        if (qian == 0 && seen != 0) Add(piece, Digit(0));
+        Add(piece, Digit(bai));
+        Add(piece, Unit(kBaiPosition));
       }
       piece.tailRow = bai != 0    ? kNonzeroBai
                       : qian != 0 ? kZeroBaiNonzeroQian
                       : seen != 0 ? kZeroBaiAndQian
                                   : kNothingOccupied;
-    }
-  }
-  return table;
-}();
+    });
 
 // The 拾 digit and the last digit of a group, with the group's unit: at the 万
 // position it stands when a digit of the group is nonzero, at the 亿 and 元
 // positions also when they are occupied.
 constexpr std::array<Row, kBeforeCount> Tails(std::size_t unitPosition) {
-  std::array<Row, kBeforeCount> table{};
-  for (unsigned before = 0; before < kBeforeCount; ++before) {
-    for (unsigned pair = 0; pair < kPairs; ++pair) {
-      const unsigned shi = pair / 10, last = pair % 10;
-      Piece& piece = table[before][pair];
-      if (shi != 0) {
-        if (before == kZeroBaiNonzeroQian || before == kZeroBaiAndQian) piece.Add(Digit(0));
-        piece.Add(Digit(shi));
-        piece.Add(Unit(kShiPosition));
-      }
-      if (last != 0) {
-        if (shi == 0 && before != kNothingOccupied) piece.Add(Digit(0));
-        piece.Add(Digit(last));
-      }
-      const bool groupNonzero = pair != 0 || before == kNonzeroBai || before == kZeroBaiNonzeroQian;
-      const bool occupied = groupNonzero || before != kNothingOccupied;
-      if (unitPosition == kWanPosition ? groupNonzero : occupied) piece.Add(Unit(unitPosition));
-    }
-  }
-  return table;
+  return ByPair<Piece, kBeforeCount>(
+      [unitPosition](Piece& piece, unsigned before, unsigned shi, unsigned last) {
+        if (shi != 0) {
+          if (before == kZeroBaiNonzeroQian || before == kZeroBaiAndQian) Add(piece, Digit(0));
+          Add(piece, Digit(shi));
+          Add(piece, Unit(kShiPosition));
+        }
+        if (last != 0) {
+          if (shi == 0 && before != kNothingOccupied) Add(piece, Digit(0));
+          Add(piece, Digit(last));
+        }
+        const bool groupNonzero =
+            shi != 0 || last != 0 || before == kNonzeroBai || before == kZeroBaiNonzeroQian;
+        const bool occupied = groupNonzero || before != kNothingOccupied;
+        if (unitPosition == kWanPosition ? groupNonzero : occupied) Add(piece, Unit(unitPosition));
+      });
 }
 inline constexpr auto kYiTails = Tails(kYiPosition);
 inline constexpr auto kWanTails = Tails(kWanPosition);
@@ -170,32 +168,25 @@ inline constexpr auto kYuanTails = Tails(kYuanPosition);
 inline constexpr auto kTops = [] {
   std::array<Piece, 10> table{};
   for (unsigned digit = 1; digit < table.size(); ++digit) {
-    table[digit].Add(Digit(digit));
-    table[digit].Add(Unit(kWanYiPosition));
+    Add(table[digit], Digit(digit));
+    Add(table[digit], Unit(kWanYiPosition));
   }
   return table;
 }();
 
 // 角 and 分, by whether a yuan digit is nonzero.
-inline constexpr auto kJiaoFens = [] {
-  std::array<Row, 2> table{};
-  for (unsigned yuan = 0; yuan < 2; ++yuan) {
-    for (unsigned pair = 0; pair < kPairs; ++pair) {
-      const unsigned jiao = pair / 10, fen = pair % 10;
-      Piece& piece = table[yuan][pair];
+inline constexpr auto kJiaoFens =
+    ByPair<Piece, 2>([](Piece& piece, unsigned yuan, unsigned jiao, unsigned fen) {
       if (jiao != 0) {
-        piece.Add(Digit(jiao));
-        piece.Add(Unit(kJiaoPosition));
+        Add(piece, Digit(jiao));
+        Add(piece, Unit(kJiaoPosition));
       } else if (yuan != 0) {
-        piece.Add(fen == 0 ? Encode(UConvert::kWhole[0]) : Digit(0));
+        Add(piece, fen == 0 ? Encode(UConvert::kWhole[0]) : Digit(0));
       }
       if (fen != 0) {
-        piece.Add(Digit(fen));
-        piece.Add(Unit(kFenPosition));
+        Add(piece, Digit(fen));
+        Add(piece, Unit(kFenPosition));
       }
-    }
-  }
-  return table;
-}();
+    });
 
 }  // namespace feniko::capital_text
