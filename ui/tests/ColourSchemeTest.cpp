@@ -1,7 +1,12 @@
 // Every text of the window stays readable whatever the desktop's colours:
 // each visible text on each of the six pages, the tabs and the menu bar is
 // measured in the pixels that the window draws, as the contrast between the
-// text and the background that it stands on.
+// text and the background that it stands on, and as the ink that it leaves:
+// a text that is not drawn at all fails, whatever its colours would be.
+//
+// Run on every platform the window ships for, the native Windows one under
+// Wine included, at the screen scales that users set; each page's lowest
+// contrast is logged.
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +43,15 @@ namespace {
 // the calculator pages are 3.95:1 on white.
 constexpr double kMinimumContrast = 3.0;
 
+// A pixel is ink when it stands out this much from the background: the
+// glyphs' edges, smoothed, stay below the text's own contrast.
+constexpr double kInkContrast = 1.5;
+
+// A drawn text inks at least this share of the columns that its advance
+// covers (digits, letters and CJK characters all ink most of theirs). A
+// caret alone, one or two columns, stays far below it.
+constexpr double kInkedShare = 0.5;
+
 double Luminance(QRgb pixel) {
   const auto linear = [](int channel) {
     const double c = channel / 255.0;
@@ -55,11 +69,13 @@ double Contrast(QRgb a, QRgb b) {
 
 // The contrast of a text within an area of a rendered image: the background
 // is the area's most common colour, the text its pixel that stands out most
-// from it (a glyph's fully covered pixels carry the text colour itself).
+// from it (a glyph's fully covered pixels carry the text colour itself). The
+// ink is the number of the area's columns that hold an ink pixel.
 struct Measured {
   double contrast = 0;
   QRgb text = 0;
   QRgb background = 0;
+  int inkedColumns = 0;
 };
 
 Measured MeasureText(const QImage& image, const QRect& area) {
@@ -81,19 +97,35 @@ Measured MeasureText(const QImage& image, const QRect& area) {
       measured.text = colour;
     }
   }
+  for (int x = inside.left(); x <= inside.right(); ++x) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      if (Contrast(image.pixel(x, y) | 0xff000000, measured.background) >= kInkContrast) {
+        ++measured.inkedColumns;
+        break;
+      }
+    }
+  }
   return measured;
 }
 
-// One text as the window shows it: the widget that draws it and the area of
-// that widget that holds the text and its background, but not its frame.
+// One text as the window shows it: the widget that draws it, the area of
+// that widget that holds the text and its background, but not its frame, and
+// the text itself.
 struct ShownText {
   QWidget* widget;
   QRect area;
+  QString text;
   QString what;
 };
 
+// The widget's name leads: Wine writes the log in a code page without
+// Chinese characters.
 QString Describe(const QWidget* widget, const QString& text) {
   return QStringLiteral("%1 \"%2\"").arg(widget->objectName(), text);
+}
+
+ShownText Shown(QWidget* widget, const QRect& area, const QString& text) {
+  return {widget, area, text, Describe(widget, text)};
 }
 
 std::vector<ShownText> TextsOf(QWidget* page) {
@@ -101,53 +133,78 @@ std::vector<ShownText> TextsOf(QWidget* page) {
   for (QWidget* widget : page->findChildren<QWidget*>()) {
     if (!widget->isVisible()) continue;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-      if (!label->text().isEmpty()) {
-        texts.push_back({label, label->rect(), Describe(label, label->text())});
-      }
+      if (!label->text().isEmpty()) texts.push_back(Shown(label, label->rect(), label->text()));
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-      // The text, selected or not, inside the box's frame.
+      // The text, typed or preset, inside the box's frame.
       if (!box->text().isEmpty()) {
-        texts.push_back({box, box->rect().adjusted(4, 4, -4, -4), Describe(box, box->text())});
+        texts.push_back(Shown(box, box->rect().adjusted(4, 4, -4, -4), box->text()));
       }
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      texts.push_back(
-          {button, button->rect().adjusted(4, 4, -4, -4), Describe(button, button->text())});
+      texts.push_back(Shown(button, button->rect().adjusted(4, 4, -4, -4), button->text()));
     } else if (auto* group = qobject_cast<feniko::ui::GroupBox*>(widget)) {
       const QFontMetrics metrics(group->font());
-      texts.push_back(
-          {group, QRect(8, 0, metrics.horizontalAdvance(group->Caption()) + 4, metrics.height()),
-           Describe(group, group->Caption())});
+      texts.push_back(Shown(
+          group, QRect(8, 0, metrics.horizontalAdvance(group->Caption()) + 4, metrics.height()),
+          group->Caption()));
     }
   }
   return texts;
 }
 
+// The tabs and the menu bar where Qt draws them from the palette. The
+// Windows style has the system draw both, in its light theme whatever the
+// palette (Qt 6.4 makes no dark palette of its own on Windows), so there
+// the dark desktop's light texts would stand on light native backgrounds:
+// the pages' texts are measured there, which the palette does reach.
 std::vector<ShownText> FrameTexts(TFrmMain& window) {
   std::vector<ShownText> texts;
+  if (QGuiApplication::platformName() == QLatin1String("windows")) return texts;
   QTabBar* tabs = window.pageMain->tabBar();
   for (int i = 0; i < tabs->count(); ++i) {
-    texts.push_back({tabs, tabs->tabRect(i).adjusted(3, 3, -3, -3), tabs->tabText(i)});
+    const QString text = tabs->tabText(i);
+    texts.push_back({tabs, tabs->tabRect(i).adjusted(3, 3, -3, -3), text,
+                     QStringLiteral("tab %1 \"%2\"").arg(i).arg(text)});
   }
   for (QAction* menu : window.menuMain->actions()) {
-    texts.push_back({window.menuMain, window.menuMain->actionGeometry(menu), menu->text()});
+    // Shown with the access key's letter underlined, the "&" left out.
+    const QString text = QString(menu->text()).remove(QLatin1Char('&'));
+    texts.push_back({window.menuMain, window.menuMain->actionGeometry(menu), text,
+                     QStringLiteral("menu \"%1\"").arg(text)});
   }
   return texts;
 }
 
-// Fills the pages as a user would, so that every kind of text shows: result
-// lines, a blue and a red message, a converted amount in the result box.
+// Types an amount over whatever the box holds and presses Enter, which
+// selects it; then End, as a user does who goes on typing, so that the digits
+// themselves are measured and not the selection's background behind them.
+void Enter(QLineEdit* box, const QString& amount) {
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  Type(box, amount);
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClick(box, Qt::Key_End);
+}
+
+// Fills the pages as a user would, so that every kind of text shows: typed
+// amounts, result lines, a blue and a red message, a converted amount in the
+// result box.
 void FillThePages(TFrmMain& window) {
   ClickTab(window, window.tabCalcNew);
-  Type(window.txtIncomeNew, QStringLiteral("5000"));
-  QTest::keyClick(window.txtIncomeNew, Qt::Key_Return);
+  Enter(window.txtIncomeNew, QStringLiteral("8000.01"));
   ClickTab(window, window.tabCalcOld);
-  Type(window.txtIncome, QStringLiteral("1500"));
-  QTest::keyClick(window.txtIncome, Qt::Key_Return);
+  Enter(window.txtIncome, QStringLiteral("1500"));
   ClickTab(window, window.tabRMB);
-  Type(window.txtMoney, QStringLiteral("105.30"));
-  QTest::keyClick(window.txtMoney, Qt::Key_Return);
-  Type(window.txtMoney, QStringLiteral("abc"));
-  QTest::keyClick(window.txtMoney, Qt::Key_Return);
+  Enter(window.txtMoney, QStringLiteral("105.30"));
+  Enter(window.txtMoney, QStringLiteral("abc"));
+}
+
+// Whether a text shows: the columns that it inks against those that its
+// advance covers, within the area measured.
+QString MissingInk(const ShownText& text, const Measured& m, int areaWidth, qreal scale) {
+  const int advance =
+      qRound(QFontMetrics(text.widget->font()).horizontalAdvance(text.text) * scale);
+  const int expected = std::min(advance, areaWidth);
+  if (m.inkedColumns >= kInkedShare * expected) return QString();
+  return QStringLiteral("ink in %1 of %2 columns").arg(m.inkedColumns).arg(expected);
 }
 
 enum class Desktop { Light, Dark, TurnedDarkWhileRunning };
@@ -195,20 +252,35 @@ class ColourSchemeTest : public QObject {
       std::vector<ShownText> texts = TextsOf(page);
       const std::vector<ShownText> frame = FrameTexts(*window);
       texts.insert(texts.end(), frame.begin(), frame.end());
+      double lowest = 0;
+      QString lowestWhat;
+      qreal scale = 1;
       for (const ShownText& text : texts) {
         // What the widget draws, at the screen's scale.
         const QImage image = text.widget->grab().toImage();
-        const qreal scale = image.devicePixelRatio();
+        scale = image.devicePixelRatio();
         const QRect area =
             QRectF(QPointF(text.area.topLeft()) * scale, QSizeF(text.area.size()) * scale).toRect();
         const Measured m = MeasureText(image, area);
         ++measured;
-        if (m.contrast < kMinimumContrast) {
-          unreadable << QStringLiteral("%1 on %2: %3 on %4, %5:1")
-                            .arg(text.what, window->pageMain->tabText(index), QColor(m.text).name(),
-                                 QColor(m.background).name())
-                            .arg(m.contrast, 0, 'f', 2);
+        if (lowestWhat.isEmpty() || m.contrast < lowest) {
+          lowest = m.contrast;
+          lowestWhat = text.what;
         }
+        const QString where = QStringLiteral("%1 on %2: ").arg(text.what, page->objectName());
+        if (m.contrast < kMinimumContrast) {
+          unreadable << where + QStringLiteral("%1 on %2, %3:1")
+                                    .arg(QColor(m.text).name(), QColor(m.background).name())
+                                    .arg(m.contrast, 0, 'f', 2);
+        }
+        const QString missing = MissingInk(text, m, area.intersected(image.rect()).width(), scale);
+        if (!missing.isEmpty()) unreadable << where + QStringLiteral("not drawn, ") + missing;
+      }
+      // The rate tables' texts are part of their pictures; on Windows, without
+      // the tabs, those pages have none of their own.
+      if (!lowestWhat.isEmpty()) {
+        qInfo("%s at scale %.2f: lowest contrast %.2f:1, %s", qPrintable(page->objectName()), scale,
+              lowest, qPrintable(lowestWhat));
       }
     }
     QVERIFY(measured > 0);
