@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -117,19 +119,28 @@ class MainWindowTest : public QObject {
   }
 #endif
 
-  // The Latin text in "MS Sans Serif", the Chinese in the system's own
-  // Simplified Chinese UI font.
+  // The Latin text in the classic window's sans serif, the Chinese in the
+  // system's own Simplified Chinese UI font. On Windows both are outline
+  // fonts, whichever of them the system has: the bitmap "MS Sans Serif" may
+  // not be drawn at all there.
   void asksForTheSystemsFonts() {
     const QStringList families = window->lblTaxNew->font().families();
-    QCOMPARE(families.value(0), QStringLiteral("MS Sans Serif"));
 #if defined(_WIN32)
-    QCOMPARE(families.mid(1),
-             QStringList({QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")}));
+    QCOMPARE(families, QStringList({QStringLiteral("Microsoft Sans Serif"),
+                                    QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")}));
+    for (QWidget* widget :
+         {static_cast<QWidget*>(window->lblTaxNew), static_cast<QWidget*>(window->txtIncomeNew)}) {
+      const QString resolved = QFontInfo(widget->font()).family();
+      qInfo("%s resolves to %s", qPrintable(widget->objectName()), qPrintable(resolved));
+      QVERIFY2(QFontDatabase::isSmoothlyScalable(resolved), qPrintable(resolved));
+    }
     // The rate tables' body, drawn in Noto Serif CJK where it exists, falls
     // back to a CJK serif (Qt keeps the names in lower case).
     QCOMPARE(QFont::substitutes(QStringLiteral("Noto Serif CJK SC")).value(0),
              QStringLiteral("simsun"));
 #else
+    QCOMPARE(families.value(0), QStringLiteral("MS Sans Serif"));
     QCOMPARE(families.value(1), QStringLiteral("Noto Sans CJK SC"));
     QVERIFY(QFont::substitutes(QStringLiteral("Noto Serif CJK SC")).isEmpty());
 #endif

@@ -5,13 +5,26 @@
 namespace feniko::ui {
 namespace {
 
-// "MS Sans Serif" first everywhere, for the Latin text. Behind it the Chinese
-// text takes the system's own Simplified Chinese UI font: on Windows
-// Microsoft YaHei, or SimSun where that is missing; a desktop has none of
-// those as a rule but one of the free CJK families.
+// The Latin text in the classic window's face, the Chinese text behind it in
+// the system's own Simplified Chinese UI font.
+//
+// On Windows "MS Sans Serif" is a bitmap font (SSERIFE.FON), which Qt's
+// Windows font engines may not draw at all and which has no size to match a
+// screen scale above 100 %; there its outline twin "Microsoft Sans Serif"
+// stands first, of the same design and metrics, then Tahoma, the outline sans
+// of Wine's own fonts. Under a Wine that has neither (one that offers only
+// the Linux system's fonts) DejaVu Sans follows: left to itself Qt fell back
+// to "DejaVu Math TeX Gyre", whose line is 68 pixels tall at 16, so that an
+// edit box's text lay outside the 28-pixel box and the box stayed blank. The
+// Chinese text takes Microsoft YaHei, or SimSun where that is missing.
+//
+// A Linux desktop has none of the Windows families as a rule but one of the
+// free CJK families; where a user has installed "MS Sans Serif" there,
+// FreeType draws it, bitmap or not.
 QStringList UiFamilies() {
 #if defined(Q_OS_WIN)
-  return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft YaHei"),
+  return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+          QStringLiteral("DejaVu Sans"), QStringLiteral("Microsoft YaHei"),
           QStringLiteral("SimSun")};
 #else
   return {QStringLiteral("MS Sans Serif"),      QStringLiteral("Noto Sans CJK SC"),

@@ -5,10 +5,11 @@
 
 namespace feniko::ui {
 
-// The window's font at a given character height in pixels. "MS Sans Serif"
-// comes first so that a machine that has it looks like the original; the
-// system's CJK families behind it carry the Chinese text (and the Latin text
-// where the first is missing).
+// The window's font at a given character height in pixels. The classic
+// window's sans serif comes first, as an outline font ("Microsoft Sans Serif"
+// on Windows, "MS Sans Serif" elsewhere), so that a machine that has it looks
+// like the original; the system's CJK families behind it carry the Chinese
+// text (and the Latin text where the first is missing).
 QFont UiFont(int pixelHeight = 11, bool bold = false);
 
 // Maps the font families that the pictures' texts name to the system's own
