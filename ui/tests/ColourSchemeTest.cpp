@@ -1,5 +1,6 @@
 // Every text of the window stays readable whatever the desktop's colours:
-// each visible text on each of the six pages, the tabs and the menu bar is
+// each visible text on each of the six pages (typed amounts, preset boxes and
+// the rate tables' pictures included), the tabs and the menu bar is
 // measured in the pixels that the window draws, as the contrast between the
 // text and the background that it stands on, and as the ink that it leaves:
 // a text that is not drawn at all fails, whatever its colours would be.
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -32,6 +35,8 @@
 #include "ui/AppSetup.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/GroupBox.h"
+#include "ui/widgets/Picture.h"
+#include "ui/widgets/PictureText.h"
 #include "ui/widgets/StaticText.h"
 
 using feniko::ui::TFrmMain;
@@ -109,12 +114,12 @@ Measured MeasureText(const QImage& image, const QRect& area) {
 }
 
 // One text as the window shows it: the widget that draws it, the area of
-// that widget that holds the text and its background, but not its frame, and
-// the text itself.
+// that widget that holds the text and its background, but not its frame, the
+// width that the text's advance covers, and the text itself.
 struct ShownText {
   QWidget* widget;
   QRect area;
-  QString text;
+  qreal advance;
   QString what;
 };
 
@@ -125,7 +130,34 @@ QString Describe(const QWidget* widget, const QString& text) {
 }
 
 ShownText Shown(QWidget* widget, const QRect& area, const QString& text) {
-  return {widget, area, text, Describe(widget, text)};
+  return {widget, area, QFontMetricsF(widget->font()).horizontalAdvance(text),
+          Describe(widget, text)};
+}
+
+// The texts that a picture draws (the rate tables', the arrows'), each where
+// it lies in the picture, which is drawn at its own size from the corner.
+// Each text element gets a name, by which the renderer gives its bounds.
+std::vector<ShownText> PictureTextsOf(feniko::ui::Picture* picture) {
+  std::vector<ShownText> texts;
+  const QStringList contents = feniko::ui::PictureTexts(picture->Resource());
+  if (contents.isEmpty()) return texts;
+  QFile file(picture->Resource());
+  if (!file.open(QIODevice::ReadOnly)) return texts;
+  QByteArray svg = file.readAll();
+  int named = 0;
+  for (qsizetype at = svg.indexOf("<text"); at >= 0; at = svg.indexOf("<text", at + 1)) {
+    svg.insert(at + 5, QByteArray(" id=\"measured") + QByteArray::number(named++) + '"');
+  }
+  QSvgRenderer renderer(svg);
+  for (int i = 0; i < named && i < contents.size(); ++i) {
+    const QRectF bounds =
+        renderer.boundsOnElement(QStringLiteral("measured%1").arg(i)) & QRectF(picture->rect());
+    if (bounds.isEmpty()) continue;  // cut off with the picture's margin
+    texts.push_back(
+        {picture, bounds.toAlignedRect(), bounds.width(),
+         QStringLiteral("%1 text %2 \"%3\"").arg(picture->objectName()).arg(i).arg(contents[i])});
+  }
+  return texts;
 }
 
 std::vector<ShownText> TextsOf(QWidget* page) {
@@ -141,6 +173,9 @@ std::vector<ShownText> TextsOf(QWidget* page) {
       }
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       texts.push_back(Shown(button, button->rect().adjusted(4, 4, -4, -4), button->text()));
+    } else if (auto* picture = qobject_cast<feniko::ui::Picture*>(widget)) {
+      const std::vector<ShownText> drawn = PictureTextsOf(picture);
+      texts.insert(texts.end(), drawn.begin(), drawn.end());
     } else if (auto* group = qobject_cast<feniko::ui::GroupBox*>(widget)) {
       const QFontMetrics metrics(group->font());
       texts.push_back(Shown(
@@ -162,26 +197,25 @@ std::vector<ShownText> FrameTexts(TFrmMain& window) {
   QTabBar* tabs = window.pageMain->tabBar();
   for (int i = 0; i < tabs->count(); ++i) {
     const QString text = tabs->tabText(i);
-    texts.push_back({tabs, tabs->tabRect(i).adjusted(3, 3, -3, -3), text,
+    texts.push_back({tabs, tabs->tabRect(i).adjusted(3, 3, -3, -3),
+                     QFontMetricsF(tabs->font()).horizontalAdvance(text),
                      QStringLiteral("tab %1 \"%2\"").arg(i).arg(text)});
   }
   for (QAction* menu : window.menuMain->actions()) {
     // Shown with the access key's letter underlined, the "&" left out.
     const QString text = QString(menu->text()).remove(QLatin1Char('&'));
-    texts.push_back({window.menuMain, window.menuMain->actionGeometry(menu), text,
+    texts.push_back({window.menuMain, window.menuMain->actionGeometry(menu),
+                     QFontMetricsF(window.menuMain->font()).horizontalAdvance(text),
                      QStringLiteral("menu \"%1\"").arg(text)});
   }
   return texts;
 }
 
-// Types an amount over whatever the box holds and presses Enter, which
-// selects it; then End, as a user does who goes on typing, so that the digits
-// themselves are measured and not the selection's background behind them.
+// Types an amount over whatever the box holds and presses Enter.
 void Enter(QLineEdit* box, const QString& amount) {
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   Type(box, amount);
   QTest::keyClick(box, Qt::Key_Return);
-  QTest::keyClick(box, Qt::Key_End);
 }
 
 // Fills the pages as a user would, so that every kind of text shows: typed
@@ -200,9 +234,7 @@ void FillThePages(TFrmMain& window) {
 // Whether a text shows: the columns that it inks against those that its
 // advance covers, within the area measured.
 QString MissingInk(const ShownText& text, const Measured& m, int areaWidth, qreal scale) {
-  const int advance =
-      qRound(QFontMetrics(text.widget->font()).horizontalAdvance(text.text) * scale);
-  const int expected = std::min(advance, areaWidth);
+  const int expected = std::min(qRound(text.advance * scale), areaWidth);
   if (m.inkedColumns >= kInkedShare * expected) return QString();
   return QStringLiteral("ink in %1 of %2 columns").arg(m.inkedColumns).arg(expected);
 }
@@ -249,15 +281,25 @@ class ColourSchemeTest : public QObject {
     for (int index = 0; index < window->pageMain->count(); ++index) {
       QWidget* page = window->pageMain->widget(index);
       ClickTab(*window, page);
+      // The page's show behaviour selects its amount; End, as a user does who
+      // goes on typing, so that the digits themselves are measured and not
+      // the selection's background behind them.
+      auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      if (box != nullptr && box->hasSelectedText()) QTest::keyClick(box, Qt::Key_End);
       std::vector<ShownText> texts = TextsOf(page);
       const std::vector<ShownText> frame = FrameTexts(*window);
       texts.insert(texts.end(), frame.begin(), frame.end());
+      std::map<QWidget*, QImage> images;
       double lowest = 0;
       QString lowestWhat;
       qreal scale = 1;
       for (const ShownText& text : texts) {
         // What the widget draws, at the screen's scale.
-        const QImage image = text.widget->grab().toImage();
+        auto drawn = images.find(text.widget);
+        if (drawn == images.end()) {
+          drawn = images.emplace(text.widget, text.widget->grab().toImage()).first;
+        }
+        const QImage& image = drawn->second;
         scale = image.devicePixelRatio();
         const QRect area =
             QRectF(QPointF(text.area.topLeft()) * scale, QSizeF(text.area.size()) * scale).toRect();
@@ -276,8 +318,6 @@ class ColourSchemeTest : public QObject {
         const QString missing = MissingInk(text, m, area.intersected(image.rect()).width(), scale);
         if (!missing.isEmpty()) unreadable << where + QStringLiteral("not drawn, ") + missing;
       }
-      // The rate tables' texts are part of their pictures; on Windows, without
-      // the tabs, those pages have none of their own.
       if (!lowestWhat.isEmpty()) {
         qInfo("%s at scale %.2f: lowest contrast %.2f:1, %s", qPrintable(page->objectName()), scale,
               lowest, qPrintable(lowestWhat));

@@ -22,7 +22,7 @@ std::shared_ptr<QSvgRenderer> SharedRenderer(const QString& resource) {
 }  // namespace
 
 Picture::Picture(const QString& resource, QWidget* parent)
-    : QWidget(parent), renderer_(SharedRenderer(resource)) {
+    : QWidget(parent), renderer_(SharedRenderer(resource)), resource_(resource) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TranslucentBackground, false);
 }

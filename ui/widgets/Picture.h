@@ -17,6 +17,8 @@ class Picture : public QWidget {
   explicit Picture(const QString& resource, QWidget* parent = nullptr);
 
   QSize NaturalSize() const;
+  // The SVG file that the picture shows.
+  const QString& Resource() const { return resource_; }
   void SetClickable(bool clickable);
   bool IsClickable() const { return clickable_; }
 
@@ -32,6 +34,7 @@ class Picture : public QWidget {
   // Shared by the pictures of one resource (the logo is on two pages): each
   // file is read and parsed once.
   std::shared_ptr<QSvgRenderer> renderer_;
+  QString resource_;
   bool clickable_ = false;
   bool pressed_ = false;
 };
