@@ -127,7 +127,7 @@ class MainWindowTest : public QObject {
     const QStringList families = window->lblTaxNew->font().families();
 #if defined(_WIN32)
     QCOMPARE(families, QStringList({QStringLiteral("Microsoft Sans Serif"),
-                                    QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma"),
                                     QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")}));
     for (QWidget* widget :
          {static_cast<QWidget*>(window->lblTaxNew), static_cast<QWidget*>(window->txtIncomeNew)}) {

@@ -11,21 +11,25 @@ namespace {
 // On Windows "MS Sans Serif" is a bitmap font (SSERIFE.FON), which Qt's
 // Windows font engines may not draw at all and which has no size to match a
 // screen scale above 100 %; there its outline twin "Microsoft Sans Serif"
-// stands first, of the same design and metrics, then Tahoma, the outline sans
-// of Wine's own fonts. Under a Wine that has neither (one that offers only
-// the Linux system's fonts) DejaVu Sans follows: left to itself Qt fell back
-// to "DejaVu Math TeX Gyre", whose line is 68 pixels tall at 16, so that an
-// edit box's text lay outside the 28-pixel box and the box stayed blank. The
-// Chinese text takes Microsoft YaHei, or SimSun where that is missing.
+// stands first, of the same design and metrics, on every Windows since 2000.
+//
+// Wine has no Microsoft Sans Serif, and a Wine that brings none of its own
+// fonts into a new prefix (Debian's) has no Windows font at all: there, left
+// to itself, Qt fell back to "DejaVu Math TeX Gyre", whose line is 68 pixels
+// tall at 16, so that an edit box's text lay outside the 28-pixel box and the
+// box stayed blank. DejaVu Sans, which Wine takes from the Linux system,
+// comes next. Wine's own Tahoma carries bitmap strikes for 8 to 13, 15 and 16
+// pixels, at 16 of which the edit boxes' zeros came out with their left half
+// missing: it comes after, for a system without DejaVu. The Chinese text
+// takes Microsoft YaHei, or SimSun where that is missing.
 //
 // A Linux desktop has none of the Windows families as a rule but one of the
 // free CJK families; where a user has installed "MS Sans Serif" there,
 // FreeType draws it, bitmap or not.
 QStringList UiFamilies() {
 #if defined(Q_OS_WIN)
-  return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-          QStringLiteral("DejaVu Sans"), QStringLiteral("Microsoft YaHei"),
-          QStringLiteral("SimSun")};
+  return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans"),
+          QStringLiteral("Tahoma"), QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")};
 #else
   return {QStringLiteral("MS Sans Serif"),      QStringLiteral("Noto Sans CJK SC"),
           QStringLiteral("WenQuanYi Zen Hei"),  QStringLiteral("WenQuanYi Micro Hei"),
