@@ -31,12 +31,16 @@ void ShowTab(TFrmMain& window, QWidget* page) {
                     window.pageMain->tabBar()->tabRect(window.pageMain->indexOf(page)).center());
 }
 
-// The current-schedule calculator after typing 5000 and Enter.
-void CalcNewWith5000(TFrmMain& window) {
+// The current-schedule calculator after typing an amount and Enter.
+void CalcNewWith(TFrmMain& window, const QString& amount) {
   ShowTab(window, window.tabCalcNew);
   window.txtIncomeNew->setFocus();
-  QTest::keyClicks(window.txtIncomeNew, QStringLiteral("5000"));
+  QTest::keyClicks(window.txtIncomeNew, amount);
   QTest::keyClick(window.txtIncomeNew, Qt::Key_Return);
+}
+
+void CalcNewWith5000(TFrmMain& window) {
+  CalcNewWith(window, QStringLiteral("5000"));
 }
 
 // The previous-schedule calculator after the same.
@@ -105,9 +109,9 @@ int main(int argc, char* argv[]) {
   }
   window.activateWindow();
   // On Windows (under Wine) first the window as the screen shows it, frame,
-  // caption and icon included, after the first shot's steps.
+  // caption and icon included, with an amount in cents typed and calculated.
   if (QGuiApplication::platformName() == QLatin1String("windows")) {
-    kShots[0].prepare(window);
+    CalcNewWith(window, QStringLiteral("8000.01"));
     // The frame is the system's drawing and comes in its own time.
     QTest::qWait(1000);
     const QRect frame = window.frameGeometry();
