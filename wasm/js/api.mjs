@@ -42,7 +42,15 @@ export async function loadEngine(createEngine, instantiate) {
   const engine = await Promise.race([
     createEngine({
       instantiateWasm(imports, receive) {
-        instantiate(imports).then((result) => receive(result.instance, result.module), failed);
+        instantiate(imports)
+          .then((result) => {
+            try {
+              receive(result.instance, result.module);
+            } catch (error) {
+              throw new Error(`loadFeniko: the .wasm is not the Feniko engine (${error.message})`);
+            }
+          })
+          .catch(failed);
         return {};
       },
       print() {},
@@ -175,6 +183,8 @@ function createFeniko(engine) {
         words[table + i] = at;
       }
       const start = call.toCapitalBatch(count) >>> 1;
+      // The batch may have moved the output to make room.
+      output = start;
       views();
       const all = utf16.decode(units.subarray(start, start + (words[table + count - 1] >>> 2)));
       let from = 0;
