@@ -1,8 +1,8 @@
 // The npm package against its peers, on the amounts users have: 10^6
 // full-length amounts (uniform below 10^13 yuan, two decimals, the same as
 // the feniko-cli benchmark's). Each line gives our time, the peer's, and the
-// ratio peer / ours (above 1: we are faster); every timing is the median of
-// alternating runs.
+// ratio; every timing is the fastest of alternating runs (on a shared
+// machine, the run least disturbed by the rest of it).
 //
 //   node bench/wasm_bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS]
 
@@ -25,7 +25,7 @@ const nodeEntry = pathToFileURL(join(packageDir, 'node.mjs')).href;
 const { loadFeniko } = await import(nodeEntry);
 const nzh = createRequire(join(resolve(nzhDir), 'package.json'))('nzh');
 const toMoney = (amount) => nzh.cn.toMoney(amount, { outSymbol: false });
-const REPETITIONS = 3;
+const REPETITIONS = 5;
 
 const amounts = fullLengthAmounts(count);
 const text = amounts.map((amount) => `${amount}\n`).join('');
@@ -34,7 +34,7 @@ const feniko = await loadFeniko();
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 // Runs the variants in turn, REPETITIONS times after one run that is not
 // counted (in which the JavaScript and WebAssembly are compiled in full and
-// the memory grows), and gives each one's median time in milliseconds.
+// the memory grows), and gives each one's fastest time in milliseconds.
 // `sink` keeps the answers from being optimised away.
 let sink = 0;
 function timeInTurns(variants) {
@@ -47,7 +47,7 @@ function timeInTurns(variants) {
       times[i].push(Number(process.hrtime.bigint() - start) / 1e6);
     });
   }
-  return times.map(median);
+  return times.map((list) => Math.min(...list));
 }
 const perCall = (ms) => `${((ms * 1000) / count).toFixed(3)} µs/amount`;
 function report(name, ours, peerName, peer) {
@@ -71,10 +71,13 @@ const [oneByOne, nzhOneByOne] = timeInTurns([
 ]);
 report('toCapital per call', oneByOne, 'nzh toMoney', nzhOneByOne);
 
-// The batch forms, beside nzh (which has none: one call per amount), beside
-// the native feniko-cli over the same lines (a file in, /dev/null out), and
-// the array form beside its floor: making as many result objects in
-// JavaScript alone, with texts of the same length (memory and collection).
+// The batch forms. The TSV of a file's bytes, written to /dev/null, beside
+// the native feniko-cli doing the same (a file in, /dev/null out) and beside
+// nzh (which has no batch form: one call per amount). Then, apart (the
+// objects they keep alive would bring the collector into the others'
+// timings), the array and the text forms, and the array form beside its
+// floor: making as many result objects in JavaScript alone, with texts of
+// the same length.
 const dir = mkdtempSync(join(tmpdir(), 'feniko-wasm-bench-'));
 try {
   const input = join(dir, 'amounts.txt');
@@ -92,10 +95,26 @@ try {
     }
   };
   const devNull = openSync('/dev/null', 'w');
-  // As feniko-cli does: the bytes read, the answer written to /dev/null.
   const writeOut = (tsv) => {
     sink += writeSync(devNull, tsv);
   };
+  const nzhLoop = () => {
+    let n = 0;
+    for (let i = 0; i < count; i++) n += toMoney(amounts[i]).length;
+    return n;
+  };
+  const [tsvBytes, cliTsv, nzhBatch] = timeInTurns([
+    () => {
+      feniko.toCapitalTsv(readFileSync(input), writeOut);
+      return 1;
+    },
+    native,
+    nzhLoop,
+  ]);
+  closeSync(devNull);
+  report('toCapitalTsv (file bytes to /dev/null)', tsvBytes, 'feniko-cli rmb --tsv', cliTsv);
+  report('toCapitalTsv (file bytes to /dev/null)', tsvBytes, 'nzh toMoney', nzhBatch);
+
   const lengths = feniko.toCapitalBatch(amounts).map((outcome) => outcome.text.length);
   const objectsAlone = () => {
     const results = new Array(count);
@@ -105,27 +124,15 @@ try {
     }
     return results.length;
   };
-  const [batch, tsv, tsvBytes, nzhLoop, cliTsv, floor] = timeInTurns([
+  const [batch, tsv, floor] = timeInTurns([
     () => feniko.toCapitalBatch(amounts).length,
     () => feniko.toCapitalTsv(text).length,
-    () => {
-      feniko.toCapitalTsv(readFileSync(input), writeOut);
-      return 1;
-    },
-    () => {
-      let n = 0;
-      for (let i = 0; i < count; i++) n += toMoney(amounts[i]).length;
-      return n;
-    },
-    native,
     objectsAlone,
   ]);
-  for (const [name, ms] of [['toCapitalBatch (array)', batch], ['toCapitalTsv (text)', tsv], ['toCapitalTsv (file bytes to /dev/null)', tsvBytes]]) {
-    report(name, ms, 'nzh toMoney', nzhLoop);
-    report(name, ms, 'feniko-cli rmb --tsv', cliTsv);
-  }
+  report('toCapitalBatch (array)', batch, 'nzh toMoney', nzhBatch);
   report('toCapitalBatch (array)', batch, 'the result objects alone', floor);
-  closeSync(devNull);
+  report('toCapitalTsv (text)', tsv, 'nzh toMoney', nzhBatch);
+  report('toCapitalTsv (text)', tsv, 'feniko-cli rmb --tsv', cliTsv);
 } finally {
   rmSync(dir, { recursive: true, force: true });
 }
@@ -141,21 +148,20 @@ console.log(`size .wasm: ${size(['feniko.wasm'])}`);
 console.log(`size browser (.wasm + feniko.mjs, api.mjs, engine.mjs): ${size(['feniko.wasm', 'feniko.mjs', 'api.mjs', 'engine.mjs'])}`);
 console.log(`size Node (.wasm + node.mjs, api.mjs, engine.cjs): ${size(['feniko.wasm', 'node.mjs', 'api.mjs', 'engine.cjs'])}`);
 
-// Loading, each in a fresh Node: importing the package and loadFeniko
-// (reading, compiling and instantiating the .wasm, starting the engine),
-// beside importing nzh, and beside a Node that loads nothing (the floor).
-function startTime(script) {
+// Loading, each in a fresh Node, timed there: importing the package and
+// loadFeniko (reading, compiling and instantiating the .wasm, starting the
+// engine), beside importing nzh; the median of seven.
+function loadTime(script) {
   const times = [];
   for (let r = 0; r < 7; r++) {
-    const start = process.hrtime.bigint();
-    const run = spawnSync(process.execPath, ['--input-type=module', '-e', script], { stdio: 'inherit' });
-    if (run.status !== 0) throw new Error(`node -e ${script} failed`);
-    times.push(Number(process.hrtime.bigint() - start) / 1e6);
+    const run = spawnSync(process.execPath, ['--input-type=module', '-e',
+      `const start = performance.now(); ${script}; console.log(performance.now() - start);`]);
+    if (run.status !== 0) throw new Error(`node -e ${script} failed: ${run.stderr}`);
+    times.push(Number(run.stdout.toString()));
   }
   return median(times);
 }
-const nodeAlone = startTime('');
-const fenikoStart = startTime(`const { loadFeniko } = await import(${JSON.stringify(nodeEntry)}); await loadFeniko();`);
-const nzhStart = startTime(`import { createRequire } from 'node:module'; createRequire(${JSON.stringify(join(resolve(nzhDir), 'package.json'))})('nzh');`);
-console.log(`load in a fresh Node, beyond Node itself (${nodeAlone.toFixed(1)} ms): loadFeniko ${(fenikoStart - nodeAlone).toFixed(1)} ms; nzh ${(nzhStart - nodeAlone).toFixed(1)} ms; ratio ${((fenikoStart - nodeAlone) / (nzhStart - nodeAlone)).toFixed(1)}`);
+const fenikoLoad = loadTime(`const { loadFeniko } = await import(${JSON.stringify(nodeEntry)}); await loadFeniko()`);
+const nzhLoad = loadTime(`const { createRequire } = await import('node:module'); createRequire(${JSON.stringify(join(resolve(nzhDir), 'package.json'))})('nzh')`);
+console.log(`load in a fresh Node: loadFeniko ${fenikoLoad.toFixed(1)} ms; nzh ${nzhLoad.toFixed(1)} ms; ratio ${(fenikoLoad / nzhLoad).toFixed(1)}`);
 if (sink === 0) console.log('');

@@ -1,6 +1,8 @@
 #include "wasm/CapitalTsv.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -10,6 +12,24 @@
 #include "wasm/PlainCapital.h"
 
 namespace feniko::wasm {
+namespace {
+
+// The first LF at or after `from`, or `end`. Eight bytes at a time (the
+// library's memchr here takes four, and a line is about sixteen); the text
+// has 16 readable bytes behind its end.
+const char* FindNewline(const char* from, const char* end) {
+  constexpr std::uint64_t kEachByte = 0x0101'0101'0101'0101;
+  for (; from < end; from += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, from, sizeof word);
+    word ^= '\n' * kEachByte;
+    const std::uint64_t zeroBytes = (word - kEachByte) & ~word & (0x80 * kEachByte);
+    if (zeroBytes != 0) return std::min(from + std::countr_zero(zeroBytes) / 8, end);
+  }
+  return end;
+}
+
+}  // namespace
 
 char* CapitalTsv::Room(std::size_t bytes) {
   if (capacity_ - size_ < bytes) {
@@ -55,17 +75,22 @@ std::string_view CapitalTsv::Write(std::string_view text) {
   const char* next = text.data();
   const char* const end = next + text.size();
   while (next != end) {
-    const auto* newline =
-        static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(end - next)));
-    const char* const lineEnd = newline != nullptr ? newline : end;
+    const char* const lineEnd = FindNewline(next, end);
     std::string_view line(next, static_cast<std::size_t>(lineEnd - next));
-    if (newline != nullptr && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    next = newline != nullptr ? newline + 1 : end;
+    if (lineEnd != end && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    next = lineEnd != end ? lineEnd + 1 : end;
 
     if (const auto pairs = PlainFieldPairs(line, separator)) {
-      char* out =
-          Room(line.size() + kOk.size() + kCapitalTextMaxBytes + kCapitalTextSpareBytes + 1);
-      std::memcpy(out, line.data(), line.size());
+      // A short line is copied as 16 bytes (the text has them behind each
+      // line); what lies behind it is written over next.
+      constexpr std::size_t kCopied = 16;
+      char* out = Room(std::max(line.size(), kCopied) + kOk.size() + kCapitalTextMaxBytes +
+                       kCapitalTextSpareBytes + 1);
+      if (line.size() <= kCopied) {
+        std::memcpy(out, line.data(), kCopied);
+      } else {
+        std::memcpy(out, line.data(), line.size());
+      }
       out += line.size();
       std::memcpy(out, kOk.data(), kOk.size());
       out = WriteCapitalText(*pairs, out + kOk.size());

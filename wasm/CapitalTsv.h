@@ -16,7 +16,8 @@ class CapitalTsv {
   // The TSV of `text`, valid until the next call. Lines end at LF, and one
   // CR right before it is dropped; a last line without LF still counts and
   // keeps a CR at its end. `text` must have 16 readable bytes in front of it
-  // (whatever they hold), for the quick reading of plain amounts.
+  // and behind it (whatever they hold), for the quick reading of plain
+  // amounts.
   std::string_view Write(std::string_view text);
 
  private:
