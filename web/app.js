@@ -1,0 +1,222 @@
+// The page: wires the calculators, the converter and the rate tables to the
+// engine. Every text and figure that the engine gives is shown as it comes;
+// this file only decides where it goes.
+
+const views = [...document.querySelectorAll('main > .view')];
+const navLinks = [...document.querySelectorAll('nav a')];
+let feniko = null;
+
+// The decimal separator of the browser's language, as the desktop takes the
+// one of the regional settings.
+function browserDecimalSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
+
+function applyDecimalSeparator() {
+  try {
+    feniko.setDecimalSeparator(browserDecimalSeparator());
+  } catch {
+    feniko.setDecimalSeparator('.');
+  }
+}
+
+// Selects the whole text without moving the focus; the selection shows once
+// the box has it.
+function selectWhole(box) {
+  box.setSelectionRange(0, box.value.length);
+}
+
+function focusAndSelect(box) {
+  box.focus();
+  box.select();
+}
+
+// Enter acts on its release, as on the desktop, once per press however long
+// it is held. Only an Enter pressed in the box counts: not one that closed a
+// message box and is let go after the focus came back, nor one that ends an
+// input method's composition, which only commits the composed text.
+function onEnterReleased(box, action) {
+  let pressed = false;
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') pressed = !(event.isComposing || event.keyCode === 229);
+  });
+  box.addEventListener('keyup', (event) => {
+    if (event.key !== 'Enter' || !pressed) return;
+    pressed = false;
+    action();
+  });
+}
+
+function onClick(section, action, handler) {
+  section.querySelector(`[data-action="${action}"]`).addEventListener('click', handler);
+}
+
+function showFailure(text) {
+  const dialog = document.getElementById('failure');
+  document.getElementById('failure-text').textContent = text;
+  dialog.showModal();
+}
+
+// The zero texts of the result lines: what the engine shows with every
+// answer that is not a result.
+function zeroLines() {
+  return feniko.calculateTax('', 'current').lines;
+}
+
+function setUpCalculator(section) {
+  const schedule = section.dataset.schedule;
+  const box = section.querySelector('input.amount');
+  const message = section.querySelector('.message');
+  const lines = [...section.querySelectorAll('.lines li')];
+  const showLines = (texts) => texts.forEach((text, i) => (lines[i].textContent = text));
+  showLines(zeroLines());
+
+  const calculate = () => {
+    const outcome = feniko.calculateTax(box.value, schedule);
+    // The colour stays as last set until the next message sets it.
+    if (outcome.message) message.dataset.colour = outcome.colour;
+    message.textContent = outcome.message;
+    showLines(outcome.lines);
+    if (outcome.selectsIncome) selectWhole(box);
+  };
+  onClick(section, 'calculate', calculate);
+  onEnterReleased(box, () => {
+    calculate();
+    focusAndSelect(box);
+  });
+  onClick(section, 'reset', () => {
+    // The previous schedule's page leaves its message on screen, as the
+    // desktop's does.
+    if (schedule === 'current') message.textContent = '';
+    box.value = '';
+    box.focus();
+    showLines(zeroLines());
+  });
+}
+
+function setUpConverter(section) {
+  const money = section.querySelector('#money');
+  const bigMoney = section.querySelector('#big-money');
+  const message = section.querySelector('.message');
+
+  const convert = () => {
+    message.textContent = '';
+    const outcome = feniko.toCapital(money.value);
+    if (outcome.kind === 'invalid') {
+      message.textContent = outcome.message;
+      selectWhole(money);
+    } else if (outcome.kind === 'error') {
+      // As the desktop's general error display: the result stays, nothing
+      // is selected.
+      showFailure(outcome.message);
+    } else {
+      bigMoney.value = outcome.text;
+      selectWhole(money);
+    }
+  };
+  onClick(section, 'convert', convert);
+  onEnterReleased(money, convert);
+  onClick(section, 'clear', () => {
+    message.textContent = '';
+    money.value = '';
+    bigMoney.value = '';
+    money.focus();
+  });
+  onClick(section, 'copy', async () => {
+    try {
+      await navigator.clipboard.writeText(bigMoney.value);
+    } catch (error) {
+      showFailure(error.message);
+      return;
+    }
+    document.getElementById('copied').showModal();
+  });
+}
+
+// The rate table's rows, from the engine's schedule: each level's bounds,
+// rate and quick deduction.
+function fillRateTable(section) {
+  const { levels } = feniko.schedules[section.dataset.schedule];
+  const body = section.querySelector('tbody');
+  levels.forEach((level, i) => {
+    const lower = i > 0 ? levels[i - 1].upTo : null;
+    let range;
+    if (lower === null) range = `全月应纳税额不超过 ${level.upTo} 元`;
+    else if (level.upTo === null) range = `全月应纳税额超过 ${lower} 元`;
+    else range = `全月应纳税额超过 ${lower} 元至 ${level.upTo} 元`;
+    const row = body.insertRow();
+    for (const text of [range, `${level.rate}%`, `${level.quickDeduction}`]) {
+      row.insertCell().textContent = text;
+    }
+  });
+}
+
+function fillFigures() {
+  for (const span of document.querySelectorAll('[data-figure]')) {
+    const [schedule, what] = span.dataset.figure.split('-');
+    const data = feniko.schedules[schedule];
+    span.textContent = what === 'threshold' ? data.threshold : data.levels.length;
+  }
+}
+
+// One view at a time, named by the address's fragment; the calculators'
+// links and the tables' links lead from one to the other.
+function showView({ focus }) {
+  const id = location.hash.slice(1);
+  const view = views.find((v) => v.id === id) ?? views[0];
+  for (const v of views) v.hidden = v !== view;
+  for (const link of navLinks) {
+    if (link.hash === `#${view.id}`) link.setAttribute('aria-current', 'page');
+    else link.removeAttribute('aria-current');
+  }
+  if (!focus) return;
+  const box = view.querySelector('input.amount');
+  if (box) focusAndSelect(box);
+  else view.querySelector('h2').focus();
+}
+
+function showUnavailable(text) {
+  const notice = document.getElementById('unavailable');
+  if (text) notice.textContent = text;
+  notice.hidden = false;
+  document.querySelector('nav').hidden = true;
+  document.getElementById('main').hidden = true;
+}
+
+async function start() {
+  if (typeof WebAssembly !== 'object') {
+    showUnavailable();
+    return;
+  }
+  try {
+    // Imported here, after the check: where WebAssembly is missing the
+    // engine's module could not even be evaluated.
+    const { loadFeniko } = await import('./engine/feniko.mjs');
+    feniko = await loadFeniko();
+  } catch (error) {
+    showUnavailable(`本页的计算引擎未能载入：${error.message}`);
+    return;
+  }
+  applyDecimalSeparator();
+  window.addEventListener('languagechange', applyDecimalSeparator);
+  fillFigures();
+  for (const section of document.querySelectorAll('.calculator')) setUpCalculator(section);
+  setUpConverter(document.getElementById('rmb'));
+  for (const section of document.querySelectorAll('.rates')) fillRateTable(section);
+  for (const dialog of document.querySelectorAll('dialog')) {
+    onClick(dialog, 'close', () => dialog.close());
+  }
+  window.addEventListener('hashchange', () => showView({ focus: true }));
+  showView({ focus: true });
+  performance.mark('feniko-ready');
+  document.documentElement.dataset.ready = 'true';
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      // Without the worker the page still works; only offline use is lost.
+    });
+  }
+}
+
+showView({ focus: false });
+start();
