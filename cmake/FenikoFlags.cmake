@@ -22,6 +22,12 @@ function(feniko_add_gtest name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Feniko::flags GTest::gtest GTest::gtest_main)
+  if(EMSCRIPTEN)
+    # Under Node the tests read their tables from the real file system, and
+    # the .wasm is read and compiled at once (Node's fetch takes no path).
+    target_link_options(${name} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+      -sWASM_ASYNC_COMPILATION=0)
+  endif()
   set(serial FALSE)
   if(ARG_RUN_SERIAL)
     set(serial TRUE)

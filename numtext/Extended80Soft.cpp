@@ -9,6 +9,18 @@ namespace feniko::soft {
 
 namespace {
 
+// std::bit_cast where the standard library has it; some (the libc++ of
+// Debian's Emscripten) do not, and their compiler's builtin does the same.
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  static_assert(sizeof(To) == sizeof(From));
+  return __builtin_bit_cast(To, from);
+#endif
+}
+
 enum class Kind { kZero, kFinite, kInfinity, kNaN };
 
 Kind Classify(Extended80 v) {
@@ -112,7 +124,7 @@ Extended80 Extended80::DivideRare(Extended80 a, Extended80 b) {
 }
 
 Extended80 Extended80::FromDouble(double value) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t bits = BitCast<std::uint64_t>(value);
   const auto sign = static_cast<std::uint16_t>((bits >> 63) << 15);
   const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & kDoubleFraction;
@@ -138,10 +150,10 @@ double Extended80::ToDouble() const {
   if (kind == Kind::kInfinity) RaiseOverflow();
   if (kind == Kind::kNaN) {
     // As the x87 stores them: the top fraction bits, made quiet.
-    return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuietBit |
+    return BitCast<double>(sign | kDoubleInfinity | kDoubleQuietBit |
                                  ((significand_ >> 11) & kDoubleFraction));
   }
-  if (kind == Kind::kZero) return std::bit_cast<double>(sign);
+  if (kind == Kind::kZero) return BitCast<double>(sign);
 
   const Normalised v = Normalise(*this);
   const int exponent = v.exponent - kBias;  // 2^exponent <= |value| < 2^(exponent + 1)
@@ -152,19 +164,19 @@ double Extended80::ToDouble() const {
     const std::uint64_t rounded = (v.significand >> 11) + (RoundsUpAt(v.significand, 11) ? 1 : 0);
     const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1022) << 52) + rounded;
     if (bits >= kDoubleInfinity) RaiseOverflow();
-    return std::bit_cast<double>(sign | bits);
+    return BitCast<double>(sign | bits);
   }
   // A subnormal double counts in units of 2^-1074.
   const int shift = -1011 - exponent;                  // 12 or more
-  if (shift > 64) return std::bit_cast<double>(sign);  // below half of the smallest subnormal
+  if (shift > 64) return BitCast<double>(sign);  // below half of the smallest subnormal
   if (shift == 64) {
     // Half of the smallest subnormal or more: a tie goes to the even zero.
-    return std::bit_cast<double>(sign | (v.significand > kLeadingBit ? 1 : 0));
+    return BitCast<double>(sign | (v.significand > kLeadingBit ? 1 : 0));
   }
   // Rounding up from the largest subnormal gives the smallest normal double.
   const std::uint64_t rounded =
       (v.significand >> shift) + (RoundsUpAt(v.significand, shift) ? 1 : 0);
-  return std::bit_cast<double>(sign | rounded);
+  return BitCast<double>(sign | rounded);
 }
 
 Extended80 Extended80::RoundToIntegral() const {

@@ -29,3 +29,15 @@ ctest_every_test() {
     return 1
   fi
 }
+
+# The npm packages that the WebAssembly tests and benchmark use (pinned by
+# wasm/tooling/package-lock.json), in build/wasm-tooling.
+wasm_tooling() {
+  local dir=build/wasm-tooling
+  if ! cmp -s wasm/tooling/package-lock.json "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
+    mkdir -p "$dir"
+    cp wasm/tooling/package.json wasm/tooling/package-lock.json "$dir/"
+    (cd "$dir" && npm ci --silent --no-audit --no-fund)
+  fi
+}
+

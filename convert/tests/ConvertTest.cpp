@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -40,9 +40,11 @@ std::vector<GoldenCase> ReadGoldenFile() {
     const auto tab = line.find('\t');
     c.amountText = line.substr(0, tab);
     c.expected = tab == std::string::npos ? "\t(missing TAB)" : line.substr(tab + 1);
-    const auto [end, error] =
-        std::from_chars(c.amountText.data(), c.amountText.data() + c.amountText.size(), c.amount);
-    if (error != std::errc() || end != c.amountText.data() + c.amountText.size())
+    // strtod, not from_chars: some standard libraries (Emscripten's libc++)
+    // read only integers with from_chars. Both round to the nearest double.
+    char* end = nullptr;
+    c.amount = std::strtod(c.amountText.c_str(), &end);
+    if (c.amountText.empty() || end != c.amountText.data() + c.amountText.size())
       c.expected = "\t(unreadable amount)";
     cases.push_back(c);
   }

@@ -1,0 +1,193 @@
+// The functions the JavaScript module calls. Texts cross through buffers in
+// the module's memory, not as strings: JavaScript writes the typed text as
+// UTF-8 into the input buffer, and reads the answer as UTF-16 code units from
+// the output buffer, which becomes a string without decoding. A call returns
+// the answer's length and kind packed into one number.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numtext/DecimalSeparator.h"
+#include "numtext/NumberText.h"
+#include "pages/Conversion.h"
+#include "pages/ErrorDisplay.h"
+#include "pages/TaxCalculation.h"
+#include "tax/USalary.h"
+#include "tax/USalaryOld.h"
+#include "wasm/CapitalTsv.h"
+#include "wasm/Utf16.h"
+
+namespace {
+
+using namespace feniko;
+using feniko::wasm::PutUtf16;
+
+// Readable bytes in front of the input, for the quick reading of plain amounts.
+constexpr std::size_t kInputFront = 16;
+// Room in the output beyond the length of the input: the longest text the
+// pages write themselves (the six lines, six figures and a message).
+constexpr std::size_t kOutputSpare = 1024;
+
+struct Buffers {
+  std::vector<char> input = std::vector<char>(kInputFront + 4096 + kInputFront);
+  std::vector<char16_t> output = std::vector<char16_t>(4096 + kOutputSpare);
+  std::vector<std::uint32_t> table;
+  ConvertOutcome outcome;
+  std::string text;
+};
+Buffers& buffers() {
+  static Buffers instance;
+  return instance;
+}
+
+std::string_view Input(std::uint32_t bytes) { return {buffers().input.data() + kInputFront, bytes}; }
+
+enum CapitalKind : std::uint32_t { kResult = 0, kInvalid = 1, kError = 2 };
+
+// The capital text, the page message or the general error's text of one
+// amount at `out`; returns its kind and moves `out` behind it.
+CapitalKind PutCapital(std::string_view typed, ConvertOutcome& outcome, char16_t*& out) {
+  try {
+    RunConversion(typed, outcome);
+  } catch (const std::exception& failure) {
+    out = PutUtf16(ErrorDisplayText(failure.what()), out);
+    return kError;
+  }
+  out = PutUtf16(outcome.text, out);
+  return outcome.kind == ConvertOutcome::Kind::Result ? kResult : kInvalid;
+}
+
+std::uint32_t Packed(std::uint32_t units, std::uint32_t low, int lowBits) {
+  return units << lowBits | low;
+}
+
+void AppendScheduleJson(std::string& json, const SalarySchedule& schedule) {
+  json.append("{\"threshold\":").append(std::to_string(schedule.threshold)).append(",\"levels\":[");
+  for (std::size_t k = 0; k < schedule.levelBounds.size(); ++k) {
+    if (k > 0) json.push_back(',');
+    const bool last = k + 1 == schedule.levelBounds.size();
+    json.append("{\"upTo\":")
+        .append(last ? "null" : std::to_string(schedule.levelBounds[k + 1]))
+        // The rate as the page shows it: times 100 in extended precision.
+        .append(",\"rate\":")
+        .append(FormatGeneral(Extended80::FromDouble(schedule.levelRates[k]) *
+                              Extended80::FromInt64(100)))
+        .append(",\"quickDeduction\":")
+        .append(std::to_string(schedule.levelDeducts[k]))
+        .append("}");
+  }
+  json.append("]}");
+}
+
+}  // namespace
+
+extern "C" {
+
+// Makes room for `inputBytes` of input and returns where it goes; the
+// output then has room for the answer of one call on it.
+EMSCRIPTEN_KEEPALIVE char* feniko_reserve(std::uint32_t inputBytes) {
+  Buffers& b = buffers();
+  if (b.input.size() < kInputFront + inputBytes + kInputFront) {
+    b.input.resize(kInputFront + inputBytes + kInputFront);
+  }
+  if (b.output.size() < inputBytes + kOutputSpare) b.output.resize(inputBytes + kOutputSpare);
+  return b.input.data() + kInputFront;
+}
+
+EMSCRIPTEN_KEEPALIVE char16_t* feniko_output() { return buffers().output.data(); }
+
+// Returns the text's length in code units << 2 | its kind (0 the capital
+// text, 1 the page message, 2 the general error's text).
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_to_capital(std::uint32_t bytes) {
+  Buffers& b = buffers();
+  char16_t* out = b.output.data();
+  const CapitalKind kind = PutCapital(Input(bytes), b.outcome, out);
+  return Packed(static_cast<std::uint32_t>(out - b.output.data()), kind, 2);
+}
+
+// The table for a batch of `count` amounts, returned for JavaScript to fill
+// with the end of each amount in the input, in bytes.
+EMSCRIPTEN_KEEPALIVE std::uint32_t* feniko_batch_table(std::uint32_t count) {
+  buffers().table.resize(count);
+  return buffers().table.data();
+}
+
+// The amounts lie one after another in the input, entry i of the table their
+// end; entry i becomes the end of answer i in the output << 2 | its kind.
+// Returns the output's address, which the batch may have moved.
+EMSCRIPTEN_KEEPALIVE char16_t* feniko_to_capital_batch(std::uint32_t count) {
+  Buffers& b = buffers();
+  const char* input = b.input.data() + kInputFront;
+  const std::uint32_t inputBytes = count == 0 ? 0 : b.table[count - 1];
+  // Each answer is at most its amount plus a short text.
+  const std::size_t room = inputBytes + std::size_t{count} * 128 + kOutputSpare;
+  if (b.output.size() < room) b.output.resize(room);
+  char16_t* const start = b.output.data();
+  char16_t* out = start;
+  std::uint32_t from = 0;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t to = b.table[i];
+    const CapitalKind kind = PutCapital({input + from, to - from}, b.outcome, out);
+    b.table[i] = Packed(static_cast<std::uint32_t>(out - start), kind, 2);
+    from = to;
+  }
+  return start;
+}
+
+// The tax page: the six lines, the six figures and the message, each ended by
+// U+0000. Returns their length << 4 | selects the income << 3 | blue << 2 |
+// the kind (0 result, 1 the page message, 2 tax-free).
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
+                                                        std::uint32_t previous) {
+  const TaxOutcome outcome =
+      RunTaxCalculation(previous != 0 ? Schedule::Previous : Schedule::Current, Input(bytes));
+  char16_t* const start = buffers().output.data();
+  char16_t* out = start;
+  const auto put = [&out](std::string_view text) {
+    out = PutUtf16(text, out);
+    *out++ = u'\0';
+  };
+  for (const std::string& line : outcome.lines) put(line);
+  for (const std::string& figure : outcome.figures) put(figure);
+  put(outcome.message);
+  const std::uint32_t kind = outcome.kind == TaxOutcome::Kind::Result          ? 0
+                             : outcome.kind == TaxOutcome::Kind::InvalidAmount ? 1
+                                                                               : 2;
+  const std::uint32_t blue = outcome.Colour() == MessageColour::Blue ? 1 : 0;
+  const std::uint32_t selects = outcome.SelectsIncome() ? 1 : 0;
+  return Packed(static_cast<std::uint32_t>(out - start), selects << 3 | blue << 2 | kind, 4);
+}
+
+// Sets the decimal separator to the input (the engine's rule: exactly one
+// character, else "."); returns the length of the separator now in force,
+// written to the output.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t bytes) {
+  const std::string_view now = SetDecimalSeparator(Input(bytes));
+  return static_cast<std::uint32_t>(PutUtf16(now, buffers().output.data()) - buffers().output.data());
+}
+
+// Both schedules as JSON in the output; returns its length.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedules() {
+  std::string json = "{\"current\":";
+  AppendScheduleJson(json, kSalarySchedule);
+  json.append(",\"previous\":");
+  AppendScheduleJson(json, kSalaryOldSchedule);
+  json.push_back('}');
+  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) - buffers().output.data());
+}
+
+// The TSV of the input's lines, UTF-8, at feniko_tsv_output(); returns its
+// length in bytes.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv(std::uint32_t bytes) {
+  feniko::wasm::CapitalTsv(Input(bytes), buffers().text);
+  return static_cast<std::uint32_t>(buffers().text.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* feniko_tsv_output() { return buffers().text.data(); }
+
+}  // extern "C"

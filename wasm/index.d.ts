@@ -1,0 +1,94 @@
+// Feniko's exact engine in JavaScript: amounts in Chinese capital numerals and
+// the monthly wage tax, as Feniko's window and feniko-cli give them.
+
+/** What loadFeniko takes; without options the .wasm beside the module is used. */
+export interface LoadOptions {
+  /**
+   * Where the .wasm is. Browsers: a URL (relative to the module). Node: a
+   * path or a file: URL.
+   */
+  wasmUrl?: string | URL;
+  /** The .wasm itself: its bytes, or the compiled module. */
+  wasmBinary?: ArrayBuffer | ArrayBufferView | WebAssembly.Module;
+}
+
+/** The answer of toCapital for one amount. */
+export type CapitalOutcome =
+  /** The capital text ("" for an amount of 0 fen). */
+  | { kind: 'result'; text: string }
+  /** An amount that cannot be used: the page's message "请检查输入的小写金额是否有效。". */
+  | { kind: 'invalid'; message: string }
+  /**
+   * A failure of the converter (a negative amount, one beyond the fen range):
+   * the text of the general error display.
+   */
+  | { kind: 'error'; message: string };
+
+export type Schedule = 'current' | 'previous';
+
+/** What the calculator page shows for one income. */
+export interface TaxOutcome {
+  /** A result, an income that cannot be used, or an income that owes no tax. */
+  kind: 'result' | 'invalid' | 'taxFree';
+  /**
+   * The six result lines, top to bottom: income, taxable income, rate, quick
+   * deduction, tax, income after tax ("收入金额：5000 元" …); the zero lines
+   * ("收入金额：0.00元" …) unless kind is 'result'.
+   */
+  lines: string[];
+  /** The bare figures behind the lines ("5000", "1500", "3", "0", "45", "4955"); six empty strings unless kind is 'result'. */
+  figures: string[];
+  /** The page message: "" for a result, "请输入有效的金额", or the tax-free notice. */
+  message: string;
+  /** The message's colour: blue for the tax-free notice, red otherwise. */
+  colour: 'red' | 'blue';
+  /** Whether the page selects the whole income text (for an income that cannot be used). */
+  selectsIncome: boolean;
+}
+
+export interface ScheduleLevel {
+  /** The level's inclusive upper bound of taxable income in yuan; null for the top level. */
+  readonly upTo: number | null;
+  /** The rate in percent (3 for 3%). */
+  readonly rate: number;
+  /** The quick deduction in yuan. */
+  readonly quickDeduction: number;
+}
+
+export interface ScheduleTable {
+  /** The monthly threshold in yuan. */
+  readonly threshold: number;
+  /** The levels from the lowest; each starts above the previous one's upTo (the first above 0). */
+  readonly levels: readonly ScheduleLevel[];
+}
+
+export interface Feniko {
+  /** The capital text of an amount as typed ("105.30" → "壹佰零伍元叁角"). */
+  toCapital(amountText: string): CapitalOutcome;
+  /** toCapital for many amounts at once, in order. */
+  toCapitalBatch(amountTexts: readonly string[]): CapitalOutcome[];
+  /**
+   * A text of amounts, one a line (LF or CR LF), to the TSV that
+   * `feniko-cli rmb --tsv` writes: per line the amount, TAB, ok | message |
+   * error, TAB, the text, LF.
+   */
+  toCapitalTsv(text: string): string;
+  /** The calculator page's answer for an income as typed; the schedule defaults to 'current'. */
+  calculateTax(incomeText: string, schedule?: Schedule): TaxOutcome;
+  /**
+   * Sets the decimal separator for reading and writing numbers, as the
+   * regional setting does on the desktop: exactly one character, anything
+   * else gives ".". Returns the separator now in force.
+   */
+  setDecimalSeparator(separator: string): string;
+  /** The decimal separator in force ("." at first). */
+  readonly decimalSeparator: string;
+  /** The two schedules, from the engine's tables. */
+  readonly schedules: { readonly current: ScheduleTable; readonly previous: ScheduleTable };
+}
+
+/**
+ * Loads and starts the engine. Every call on the object it resolves to is
+ * synchronous. Arguments of the wrong type throw a TypeError.
+ */
+export function loadFeniko(options?: LoadOptions): Promise<Feniko>;

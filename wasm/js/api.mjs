@@ -1,0 +1,274 @@
+// The JavaScript face of the engine: every answer comes from the page
+// algorithms compiled to WebAssembly; this file only carries texts across.
+// Texts go in as UTF-8 bytes (ASCII written byte by byte, anything else
+// through TextEncoder) and come back as UTF-16 code units, which become
+// strings without decoding.
+
+const CAPITAL_KINDS = ['result', 'invalid', 'error'];
+const TAX_KINDS = ['result', 'invalid', 'taxFree'];
+const SCHEDULES = { current: 0, previous: 1 };
+// A batch goes through the module's memory this many amounts at a time.
+const BATCH_CHUNK = 1 << 16;
+// Short texts are read unit by unit; longer ones through TextDecoder.
+const SHORT_TEXT = 48;
+
+function describe(value) {
+  if (value === null) return 'null';
+  if (Array.isArray(value)) return 'an array';
+  return typeof value === 'object' ? 'an object' : `a ${typeof value}`;
+}
+
+function requireString(value, what) {
+  if (typeof value !== 'string') {
+    throw new TypeError(`${what} must be a string, not ${describe(value)}`);
+  }
+}
+
+function deepFreeze(value) {
+  if (value && typeof value === 'object') {
+    for (const key of Object.keys(value)) deepFreeze(value[key]);
+    Object.freeze(value);
+  }
+  return value;
+}
+
+// Loads the engine: `createEngine` is Emscripten's factory, `instantiate`
+// turns its imports into { instance, module }. Resolves to the API object.
+export async function loadEngine(createEngine, instantiate) {
+  let failed;
+  const failure = new Promise((resolve, reject) => {
+    failed = reject;
+  });
+  const engine = await Promise.race([
+    createEngine({
+      instantiateWasm(imports, receive) {
+        instantiate(imports)
+          .then((result) => {
+            try {
+              receive(result.instance, result.module);
+            } catch (error) {
+              throw new Error(`loadFeniko: the .wasm is not the Feniko engine (${error.message})`);
+            }
+          })
+          .catch(failed);
+        return {};
+      },
+      print() {},
+      printErr() {},
+      onAbort(what) {
+        failed(new Error(`the Feniko engine stopped: ${what}`));
+      },
+    }),
+    failure,
+  ]);
+  return createFeniko(engine);
+}
+
+// Emscripten's wrappers replace themselves with the module's own function
+// on their first call: each is called once here, and then kept.
+function engineFunctions(engine) {
+  engine._feniko_reserve(0);
+  engine._feniko_output();
+  engine._feniko_to_capital(0);
+  engine._feniko_batch_table(0);
+  engine._feniko_to_capital_batch(0);
+  engine._feniko_calculate_tax(0, 0);
+  engine._feniko_schedules();
+  engine._feniko_capital_tsv(0);
+  engine._feniko_tsv_output();
+  return {
+    reserve: engine._feniko_reserve,
+    output: engine._feniko_output,
+    toCapital: engine._feniko_to_capital,
+    batchTable: engine._feniko_batch_table,
+    toCapitalBatch: engine._feniko_to_capital_batch,
+    calculateTax: engine._feniko_calculate_tax,
+    setDecimalSeparator: engine._feniko_set_decimal_separator,
+    schedules: engine._feniko_schedules,
+    capitalTsv: engine._feniko_capital_tsv,
+    tsvOutput: engine._feniko_tsv_output,
+  };
+}
+
+function createFeniko(engine) {
+  const call = engineFunctions(engine);
+  const encoder = new TextEncoder();
+  const utf8 = new TextDecoder('utf-8');
+  const utf16 = new TextDecoder('utf-16le');
+
+  let bytes, units, words;
+  let input = 0;
+  let inputCapacity = 0;
+  let output = 0;
+
+  // The views of the memory, made again after it grew (which detaches the
+  // old buffer, leaving the views empty).
+  function views() {
+    if (bytes === undefined || bytes.length === 0) {
+      const buffer = engine.HEAPU8.buffer;
+      bytes = new Uint8Array(buffer);
+      units = new Uint16Array(buffer);
+      words = new Uint32Array(buffer);
+    }
+  }
+  function reserve(capacity) {
+    input = call.reserve(capacity);
+    inputCapacity = capacity;
+    output = call.output() >>> 1;
+    views();
+  }
+  reserve(4096);
+
+  // Writes `text` as UTF-8 at `at` in the input (room for 3 bytes a unit
+  // must be reserved); returns the number of bytes.
+  function put(text, at) {
+    const length = text.length;
+    for (let i = 0; i < length; i++) {
+      const unit = text.charCodeAt(i);
+      if (unit >= 0x80) {
+        const end = input + inputCapacity;
+        return i + encoder.encodeInto(text.slice(i), bytes.subarray(at + i, end)).written;
+      }
+      bytes[at + i] = unit;
+    }
+    return length;
+  }
+  function putInput(text) {
+    if (text.length * 3 > inputCapacity) reserve(text.length * 3);
+    views();
+    return put(text, input);
+  }
+
+  function take(start, count) {
+    if (count <= SHORT_TEXT) {
+      let text = '';
+      for (let i = start; i < start + count; i++) text += String.fromCharCode(units[i]);
+      return text;
+    }
+    return utf16.decode(units.subarray(start, start + count));
+  }
+
+  function capitalOutcome(kind, text) {
+    return kind === 0 ? { kind: 'result', text } : { kind: CAPITAL_KINDS[kind], message: text };
+  }
+
+  function toCapital(amountText) {
+    requireString(amountText, 'toCapital: the amount');
+    const packed = call.toCapital(putInput(amountText));
+    views();
+    return capitalOutcome(packed & 3, take(output, packed >>> 2));
+  }
+
+  function toCapitalBatch(amounts) {
+    if (!Array.isArray(amounts)) {
+      throw new TypeError(`toCapitalBatch: the amounts must be an array of strings, not ${describe(amounts)}`);
+    }
+    const results = new Array(amounts.length);
+    for (let first = 0; first < amounts.length; first += BATCH_CHUNK) {
+      const count = Math.min(BATCH_CHUNK, amounts.length - first);
+      let units3 = 0;
+      for (let i = first; i < first + count; i++) {
+        const amount = amounts[i];
+        if (typeof amount !== 'string') {
+          throw new TypeError(`toCapitalBatch: amount ${i} must be a string, not ${describe(amount)}`);
+        }
+        units3 += amount.length * 3;
+      }
+      if (units3 > inputCapacity) reserve(units3);
+      const table = call.batchTable(count) >>> 2;
+      views();
+      let at = 0;
+      for (let i = 0; i < count; i++) {
+        at += put(amounts[first + i], input + at);
+        words[table + i] = at;
+      }
+      const start = call.toCapitalBatch(count) >>> 1;
+      // The batch may have moved the output to make room.
+      output = start;
+      views();
+      const all = utf16.decode(units.subarray(start, start + (words[table + count - 1] >>> 2)));
+      let from = 0;
+      for (let i = 0; i < count; i++) {
+        const packed = words[table + i];
+        const to = packed >>> 2;
+        results[first + i] = capitalOutcome(packed & 3, all.slice(from, to));
+        from = to;
+      }
+    }
+    return results;
+  }
+
+  function toCapitalTsv(text) {
+    requireString(text, 'toCapitalTsv: the text');
+    const size = call.capitalTsv(putInput(text));
+    const at = call.tsvOutput();
+    views();
+    return utf8.decode(bytes.subarray(at, at + size));
+  }
+
+  function calculateTax(incomeText, schedule = 'current') {
+    requireString(incomeText, 'calculateTax: the income');
+    if (typeof schedule !== 'string' || !Object.hasOwn(SCHEDULES, schedule)) {
+      throw new TypeError(`calculateTax: the schedule must be 'current' or 'previous', not ${
+        typeof schedule === 'string' ? `'${schedule}'` : describe(schedule)}`);
+    }
+    const packed = call.calculateTax(putInput(incomeText), SCHEDULES[schedule]);
+    views();
+    const texts = take(output, packed >>> 4).split('\0');
+    return {
+      kind: TAX_KINDS[packed & 3],
+      lines: texts.slice(0, 6),
+      figures: texts.slice(6, 12),
+      message: texts[12],
+      colour: packed & 4 ? 'blue' : 'red',
+      selectsIncome: (packed & 8) !== 0,
+    };
+  }
+
+  let separator = '.';
+  function setDecimalSeparator(text) {
+    requireString(text, 'setDecimalSeparator: the separator');
+    separator = take(output, call.setDecimalSeparator(putInput(text)));
+    return separator;
+  }
+
+  const schedules = deepFreeze(JSON.parse(take(output, call.schedules())));
+
+  return Object.freeze({
+    toCapital,
+    toCapitalBatch,
+    toCapitalTsv,
+    calculateTax,
+    setDecimalSeparator,
+    get decimalSeparator() {
+      return separator;
+    },
+    schedules,
+  });
+}
+
+// The instance and module from what the caller has: the bytes of the .wasm
+// (an ArrayBuffer or a typed array, such as a Node Buffer) or a compiled
+// WebAssembly.Module.
+export async function instantiateFrom(wasmBinary, imports) {
+  if (wasmBinary instanceof WebAssembly.Module) {
+    return { instance: await WebAssembly.instantiate(wasmBinary, imports), module: wasmBinary };
+  }
+  if (!(wasmBinary instanceof ArrayBuffer) && !ArrayBuffer.isView(wasmBinary)) {
+    throw new TypeError(`loadFeniko: wasmBinary must be an ArrayBuffer, a typed array or a WebAssembly.Module, not ${describe(wasmBinary)}`);
+  }
+  return WebAssembly.instantiate(wasmBinary, imports);
+}
+
+// The options of loadFeniko, checked.
+export function loadOptions(options) {
+  if (options === undefined) return {};
+  if (options === null || typeof options !== 'object') {
+    throw new TypeError(`loadFeniko: the options must be an object, not ${describe(options)}`);
+  }
+  const { wasmUrl, wasmBinary } = options;
+  if (wasmUrl !== undefined && typeof wasmUrl !== 'string' && !(wasmUrl instanceof URL)) {
+    throw new TypeError(`loadFeniko: wasmUrl must be a string or a URL, not ${describe(wasmUrl)}`);
+  }
+  return { wasmUrl, wasmBinary };
+}

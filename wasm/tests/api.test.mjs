@@ -1,0 +1,146 @@
+// The package's API as a JavaScript user meets it: answers, argument errors,
+// texts that make the module's memory grow, and the ways of loading it.
+// FENIKO_PACKAGE names the built package folder.
+
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+assert.ok(process.env.FENIKO_PACKAGE, 'FENIKO_PACKAGE names the package folder');
+const packageDir = resolve(process.env.FENIKO_PACKAGE);
+const { loadFeniko } = await import(pathToFileURL(join(packageDir, 'node.mjs')).href);
+const feniko = await loadFeniko();
+
+const INVALID_AMOUNT = '请检查输入的小写金额是否有效。';
+const ZERO_LINES = ['收入金额：0.00元', '应纳税所得额：0.00元', '适用税率：0%', '速算扣除数：0.00元', '应纳税额：0.00元', '税后收入：0.00元'];
+const NO_FIGURES = ['', '', '', '', '', ''];
+
+test('toCapital gives the text, the page message or the general error, told apart by kind', () => {
+  const cases = [
+    ['105.30', { kind: 'result', text: '壹佰零伍元叁角' }],
+    ['1.00', { kind: 'result', text: '壹元整' }],
+    ['0', { kind: 'result', text: '' }],
+    ['9999999999999.99', { kind: 'result', text: '玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分' }],
+    ['abc', { kind: 'invalid', message: INVALID_AMOUNT }],
+    ['', { kind: 'invalid', message: INVALID_AMOUNT }],
+    ['１０', { kind: 'invalid', message: INVALID_AMOUNT }],
+    ['-5', { kind: 'error', message: "'-' is not a valid integer value." }],
+    ['10000000000000', { kind: 'error', message: '金额超出转换范围(最大 9999999999999.99 元)' }],
+  ];
+  for (const [amount, expected] of cases) assert.deepEqual(feniko.toCapital(amount), expected, amount);
+});
+
+test('calculateTax gives what the calculator page shows', () => {
+  assert.deepEqual(feniko.calculateTax('5000', 'current'), {
+    kind: 'result',
+    lines: ['收入金额：5000 元', '应纳税所得额：1500 元', '适用税率：3%', '速算扣除数：0 元', '应纳税额：45 元', '税后收入：4955 元'],
+    figures: ['5000', '1500', '3', '0', '45', '4955'],
+    message: '',
+    colour: 'red',
+    selectsIncome: false,
+  });
+  // The previous schedule's own bits: tax in extended precision.
+  assert.deepEqual(feniko.calculateTax('2191.9', 'previous').figures,
+    ['2191.9', '191.9', '5', '0', '9.59500000000001', '2182.305']);
+  assert.deepEqual(feniko.calculateTax('3000'), {
+    kind: 'taxFree', lines: ZERO_LINES, figures: NO_FIGURES,
+    message: '收入金额小于等于3500元，不必纳税!', colour: 'blue', selectsIncome: false,
+  });
+  assert.deepEqual(feniko.calculateTax('x', 'previous'), {
+    kind: 'invalid', lines: ZERO_LINES, figures: NO_FIGURES,
+    message: '请输入有效的金额', colour: 'red', selectsIncome: true,
+  });
+});
+
+test('arguments of the wrong type are TypeErrors, and the module goes on working', () => {
+  const calls = [
+    () => feniko.toCapital(105.3),
+    () => feniko.toCapital(undefined),
+    () => feniko.toCapital(new String('1')),
+    () => feniko.toCapitalBatch('105.30'),
+    () => feniko.toCapitalBatch(['1', 2]),
+    () => feniko.toCapitalTsv(null),
+    () => feniko.calculateTax(5000),
+    () => feniko.calculateTax('5000', 'Current'),
+    () => feniko.calculateTax('5000', 0),
+    () => feniko.setDecimalSeparator(44),
+  ];
+  for (const call of calls) assert.throws(call, TypeError, call.toString());
+  assert.throws(() => feniko.toCapitalBatch(['1', 2]), /amount 1 must be a string, not a number/);
+  assert.deepEqual(feniko.toCapital('105.30'), { kind: 'result', text: '壹佰零伍元叁角' });
+});
+
+test('long and non-ASCII texts, which make the memory grow, leave every later answer right', () => {
+  assert.deepEqual(feniko.toCapital(`${'0'.repeat(200000)}1.5`), { kind: 'result', text: '壹元伍角' });
+  assert.deepEqual(feniko.toCapital(`${'9'.repeat(400)}.5`), { kind: 'invalid', message: INVALID_AMOUNT });
+  const wide = '数'.repeat(300000);
+  assert.equal(feniko.toCapital(wide).kind, 'invalid');
+  assert.equal(feniko.toCapitalTsv(`${wide}\n`), `${wide}\tmessage\t${INVALID_AMOUNT}\n`);
+  // More amounts than one trip through the memory takes, with texts beyond ASCII among them.
+  const amounts = Array.from({ length: 150001 }, (_, i) => (i % 1000 === 7 ? `😀${i}` : `${i}.${i % 100}`));
+  const batch = feniko.toCapitalBatch(amounts);
+  assert.equal(batch.length, amounts.length);
+  for (const i of [0, 7, 65535, 65536, 131079, 150000]) assert.deepEqual(batch[i], feniko.toCapital(amounts[i]), amounts[i]);
+  assert.deepEqual(feniko.toCapitalBatch([]), []);
+  // The single calls after a batch that moved the output.
+  assert.equal(feniko.calculateTax('5000').message, '');
+  assert.equal(feniko.calculateTax('3000').message, '收入金额小于等于3500元，不必纳税!');
+});
+
+test('toCapitalTsv writes the lines as feniko-cli rmb --tsv does', () => {
+  assert.equal(feniko.toCapitalTsv(''), '');
+  assert.equal(
+    feniko.toCapitalTsv('105.30\r\n-5\n😀\n\n7\r'),
+    "105.30\tok\t壹佰零伍元叁角\n-5\terror\t'-' is not a valid integer value.\n" +
+      `😀\tmessage\t${INVALID_AMOUNT}\n\tmessage\t${INVALID_AMOUNT}\n7\r\tmessage\t${INVALID_AMOUNT}\n`);
+});
+
+test('the decimal separator is one character, kept by each engine for itself', async () => {
+  const other = await loadFeniko();
+  assert.equal(other.decimalSeparator, '.');
+  assert.equal(other.setDecimalSeparator(','), ',');
+  assert.equal(other.decimalSeparator, ',');
+  assert.deepEqual(other.toCapital('105,30'), { kind: 'result', text: '壹佰零伍元叁角' });
+  assert.equal(other.calculateTax('5000,02').figures[4], '45,0020000000001');
+  assert.equal(other.toCapitalTsv('2,50\n'), '2,50\tok\t贰元伍角\n');
+  assert.equal(feniko.decimalSeparator, '.');
+  assert.equal(feniko.toCapital('105,30').kind, 'invalid');
+  assert.equal(other.setDecimalSeparator('٫'), '٫');
+  assert.deepEqual(other.toCapital('1٫5'), { kind: 'result', text: '壹元伍角' });
+  for (const refused of ['', ',,', 'ab']) assert.equal(other.setDecimalSeparator(refused), '.');
+});
+
+test('the schedules come from the engine, frozen', () => {
+  const { current, previous } = feniko.schedules;
+  assert.equal(current.threshold, 3500);
+  assert.equal(previous.threshold, 2000);
+  assert.deepEqual(current.levels.map((l) => [l.upTo, l.rate, l.quickDeduction]), [
+    [1500, 3, 0], [4500, 10, 105], [9000, 20, 555], [35000, 25, 1005], [55000, 30, 2755], [80000, 35, 5505], [null, 45, 13505]]);
+  assert.equal(previous.levels.length, 9);
+  assert.deepEqual(previous.levels.at(-1), { upTo: null, rate: 45, quickDeduction: 15375 });
+  assert.ok(Object.isFrozen(current.levels[0]) && Object.isFrozen(feniko.schedules));
+});
+
+test('loadFeniko takes the .wasm from a path, from its bytes or compiled, and says what is wrong', async () => {
+  const wasmPath = join(packageDir, 'feniko.wasm');
+  const bytes = await readFile(wasmPath);
+  for (const options of [{ wasmUrl: wasmPath }, { wasmUrl: pathToFileURL(wasmPath) }, { wasmBinary: bytes },
+    { wasmBinary: bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length) },
+    { wasmBinary: await WebAssembly.compile(bytes) }]) {
+    assert.equal((await loadFeniko(options)).toCapital('1').text, '壹元整');
+  }
+  await assert.rejects(loadFeniko('feniko.wasm'), TypeError);
+  await assert.rejects(loadFeniko({ wasmBinary: 'feniko.wasm' }), TypeError);
+  await assert.rejects(loadFeniko({ wasmUrl: join(packageDir, 'missing.wasm') }), /ENOENT/);
+  await assert.rejects(loadFeniko({ wasmBinary: new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]) }), /not the Feniko engine/);
+});
+
+test('the CommonJS entry gives the same engine', async () => {
+  const require = createRequire(join(packageDir, 'package.json'));
+  const cjs = await require('./node.cjs').loadFeniko();
+  assert.deepEqual(cjs.toCapital('67348.18'), { kind: 'result', text: '陆万柒仟叁佰肆拾捌元壹角捌分' });
+  assert.deepEqual(cjs.schedules, feniko.schedules);
+});

@@ -1,0 +1,16 @@
+// The declarations as a TypeScript user meets them: checked with --strict.
+import { loadFeniko, type CapitalOutcome, type Feniko, type TaxOutcome } from 'feniko';
+
+const feniko: Feniko = await loadFeniko({ wasmUrl: new URL('file:///feniko.wasm') });
+const outcome: CapitalOutcome = feniko.toCapital('105.30');
+const shown: string = outcome.kind === 'result' ? outcome.text : outcome.message;
+const tax: TaxOutcome = feniko.calculateTax('5000', 'previous');
+const lines: string[] = [...tax.lines, tax.message, tax.colour, shown];
+const top: number | null = feniko.schedules.current.levels[0].upTo;
+const batch: CapitalOutcome[] = feniko.toCapitalBatch(['1', '2']);
+const separator: string = feniko.setDecimalSeparator(',') + feniko.decimalSeparator;
+// @ts-expect-error: amounts are strings, as typed
+feniko.toCapital(105.3);
+// @ts-expect-error: there are two schedules
+feniko.calculateTax('5000', 'next');
+export { lines, top, batch, separator };
