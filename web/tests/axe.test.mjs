@@ -65,7 +65,7 @@ for (const colorScheme of SCHEMES) {
           const violations = results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
           console.log(`axe ${colorScheme} ${width}px ${name}: ${violations.length} violations, ${results.passes.length} rules passed`);
           if (violations.length) failures.push(`${name}: ${violations.join('; ')}`);
-          if (SCREENSHOTS && typed !== undefined && ['5000', '105.30'].includes(typed)) {
+          if (SCREENSHOTS && typed === '5000') {
             await page.screenshot({ path: join(SCREENSHOTS, `web-${view}-${colorScheme}-${width}.png`), fullPage: width < 600 });
           }
           await page.evaluate(() => document.querySelector('dialog[open]')?.close());
