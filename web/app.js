@@ -193,7 +193,9 @@ async function start() {
     // Imported here, after the check: where WebAssembly is missing the
     // engine's module could not even be evaluated.
     const { loadFeniko } = await import('./engine/feniko.mjs');
+    performance.mark('feniko-module');
     feniko = await loadFeniko();
+    performance.mark('feniko-engine');
   } catch (error) {
     showUnavailable(`本页的计算引擎未能载入：${error.message}`);
     return;

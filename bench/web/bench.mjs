@@ -4,11 +4,11 @@
 // one conversion as the page runs them (layout included) beside the engine's own call.
 // Run by bench/web/run (./dev bench).
 
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { launchChromium, startServer } from '../../web/tests/lib.mjs';
+import { launchChromium, SITE, startServer } from '../../web/tests/lib.mjs';
 import { serve } from '../../web/tools/serve.mjs';
 
 const LOADS = 15;
@@ -28,16 +28,31 @@ async function firstLoadBytes(browser, address) {
   await page.goto(address);
   await page.locator('html[data-ready="true"]').waitFor({ state: 'attached' });
   const rows = [];
+  const seen = new Set();
   for (const response of responses) {
+    // The icon is asked for twice (the page and the tab); the second comes
+    // from the cache.
+    const file = new URL(response.url()).pathname;
+    if (seen.has(file)) continue;
+    seen.add(file);
     const body = await response.body();
     rows.push({
-      file: new URL(response.url()).pathname,
+      file,
       raw: body.length,
       gzip: gzipSync(body, { level: 9 }).length,
       brotli: brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
     });
   }
   await context.close();
+  // The service worker comes after the first calculation is possible; its
+  // storing of the page's files is answered with 304 Not Modified.
+  const worker = readFileSync(join(SITE, 'sw.js'));
+  rows.push({
+    file: '/sw.js (after)',
+    raw: worker.length,
+    gzip: gzipSync(worker, { level: 9 }).length,
+    brotli: brotliCompressSync(worker, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length,
+  });
   return rows;
 }
 
@@ -49,7 +64,8 @@ async function navigationTime(browser, url, ready) {
   const time = await page.evaluate(async (ready) => {
     if (ready) {
       while (!document.documentElement.dataset.ready) await new Promise((r) => setTimeout(r, 1));
-      return performance.getEntriesByName('feniko-ready')[0].startTime;
+      const at = (name) => performance.getEntriesByName(name)[0].startTime;
+      return [at('feniko-ready'), at('feniko-engine')];
     }
     return performance.getEntriesByType('navigation')[0].loadEventEnd;
   }, ready);
@@ -114,14 +130,17 @@ try {
   console.log(`  ${'total'.padEnd(24)} raw ${kb(total('raw')).padStart(9)}  gzip ${kb(total('gzip')).padStart(9)}  brotli ${kb(total('brotli')).padStart(9)}`);
 
   const ready = [];
+  const engine = [];
   const bare = [];
   for (let i = 0; i < LOADS; i++) {
-    ready.push(await navigationTime(browser, address, true));
+    const [readyAt, engineAt] = await navigationTime(browser, address, true);
+    ready.push(readyAt);
+    engine.push(engineAt);
     bare.push(await navigationTime(browser, floor.address, false));
   }
   const readyMs = median(ready);
   const bareMs = median(bare);
-  console.log(`navigation to first possible calculation: ${readyMs.toFixed(1)} ms (median of ${LOADS} fresh loads)`);
+  console.log(`navigation to first possible calculation: ${readyMs.toFixed(1)} ms (median of ${LOADS} fresh loads; the engine loaded at ${median(engine).toFixed(1)} ms)`);
   console.log(`floor, a bare page loaded from the same kind of server: ${bareMs.toFixed(1)} ms; ratio ${(readyMs / bareMs).toFixed(2)}`);
 
   const t = await operationTimes(browser, address);

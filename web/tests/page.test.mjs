@@ -330,6 +330,28 @@ describe('keyboard alone', () => {
     }));
 });
 
+describe('content policy', () => {
+  test('an inline script or style is refused and reported', async () => {
+    const { context, page, watcher } = await openPage(browser, address);
+    try {
+      await page.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'window.injected = true';
+        const style = document.createElement('style');
+        style.textContent = 'body { display: none }';
+        document.head.append(script, style);
+      });
+      await page.waitForFunction(() => true);
+      assert.equal(await page.evaluate(() => window.injected), undefined);
+      assert.ok(await page.locator('main').isVisible());
+      const reported = watcher.problems.filter((problem) => problem.includes('CSP violation')).sort();
+      assert.deepEqual(reported, ['console error: CSP violation: script-src-elem inline', 'console error: CSP violation: style-src-elem inline']);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('without WebAssembly', () => {
   // As in a browser that has it switched off (a locked-down mode, a policy):
   // no WebAssembly object at all.
