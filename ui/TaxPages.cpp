@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pages/ErrorDisplay.h"
+#include "pages/ScheduleTexts.h"
 #include "pages/TaxCalculation.h"
 #include "ui/UMain.h"
 #include "ui/widgets/EditBox.h"
@@ -53,9 +54,8 @@ struct TaxPageSlots {
 
 // What else differs between the two pages.
 struct TaxPageLook {
-  QString thresholdNote;
+  Schedule schedule;  // whose threshold the note and the formula state
   int formulaBoxWidth;
-  QString formula1;
   QPoint messagePlace;
   bool flat;
 };
@@ -86,7 +86,8 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
   c.incomeCaption.member->setBuddy(income);  // names the box for a screen reader
 
   c.thresholdNote.member =
-      MakeText(panel, c.thresholdNote.name, look.thresholdNote, {80, 140}, normal, kGrey);
+      MakeText(panel, c.thresholdNote.name, FromUtf8(ThresholdNote(look.schedule)), {80, 140},
+               normal, kGrey);
   c.calculate.member = MakeButton(panel, c.calculate.name, QStringLiteral("开始计算"), {80, 177});
   c.reset.member = MakeButton(panel, c.reset.name, QStringLiteral("重置"), {188, 177});
 
@@ -107,10 +108,10 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
       Named(new GroupBox(QStringLiteral("计算公式："), groupEdge, panel), c.formulaBox.name);
   formulaBox->setFont(normal);
   formulaBox->setGeometry(440, 352, look.formulaBoxWidth, 121);
-  c.formula1.member = MakeText(formulaBox, c.formula1.name, look.formula1, {30, 39}, normal);
+  c.formula1.member = MakeText(formulaBox, c.formula1.name,
+                               FromUtf8(TaxableIncomeFormula(look.schedule)), {30, 39}, normal);
   c.formula2.member =
-      MakeText(formulaBox, c.formula2.name,
-               QStringLiteral("应纳税额 = 应纳税所得额 x 税率 - 速算扣除数"), {55, 75}, normal);
+      MakeText(formulaBox, c.formula2.name, FromUtf8(kTaxFormula), {55, 75}, normal);
 
   c.rateLink.member =
       MakeText(panel, c.rateLink.name, QStringLiteral("查看税率表"), {440, 312}, UiFont(15), kBlue);
@@ -190,9 +191,8 @@ void TFrmMain::BuildCalcNewPage() {
                 .rateLink = {txtLinkRateNew, "txtLinkRateNew"},
                 .slogan = {txtLinkFeniko, "txtLinkFeniko"},
                 .message = {txtCalcMsgNew, "txtCalcMsgNew"}},
-               {.thresholdNote = QStringLiteral("注：当前起征额为3500元。"),
+               {.schedule = Schedule::Current,
                 .formulaBoxWidth = 330,
-                .formula1 = QStringLiteral("应纳税所得额 = 工资薪金所得 - 起征额(3500元)"),
                 .messagePlace = {296, 112},
                 .flat = false});
 
@@ -231,9 +231,8 @@ void TFrmMain::BuildCalcOldPage() {
                 .rateLink = {txtLinkRateOld, "txtLinkRateOld"},
                 .slogan = {StaticText7, "StaticText7"},
                 .message = {lblWarning, "lblWarning"}},
-               {.thresholdNote = QStringLiteral("注：当前起征额为2000元。"),
+               {.schedule = Schedule::Previous,
                 .formulaBoxWidth = 337,
-                .formula1 = QStringLiteral("应纳税所得额 = 工资薪金所得 - 起征额(2000元)"),
                 .messagePlace = {288, 108},
                 .flat = true});
 
