@@ -16,6 +16,7 @@
 #include "numtext/NumberText.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
+#include "pages/ScheduleTexts.h"
 #include "pages/TaxCalculation.h"
 #include "tax/USalary.h"
 #include "tax/USalaryOld.h"
@@ -45,7 +46,9 @@ Buffers& buffers() {
   return instance;
 }
 
-std::string_view Input(std::uint32_t bytes) { return {buffers().input.data() + kInputFront, bytes}; }
+std::string_view Input(std::uint32_t bytes) {
+  return {buffers().input.data() + kInputFront, bytes};
+}
 
 enum CapitalKind : std::uint32_t { kResult = 0, kInvalid = 1, kError = 2 };
 
@@ -84,6 +87,42 @@ void AppendScheduleJson(std::string& json, const SalarySchedule& schedule) {
   json.append("]}");
 }
 
+// A JSON string of one of the pages' own texts, which hold no quotation
+// mark, backslash or control character.
+void AppendJsonText(std::string& json, std::string_view text) {
+  json.append("\"").append(text).append("\"");
+}
+
+template <typename Texts>
+void AppendJsonTexts(std::string& json, const Texts& texts) {
+  json.push_back('[');
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) json.push_back(',');
+    AppendJsonText(json, texts[i]);
+  }
+  json.push_back(']');
+}
+
+void AppendScheduleTextsJson(std::string& json, Schedule schedule) {
+  const RateTableTexts table = RateTable(schedule);
+  json.append("{\"thresholdNote\":");
+  AppendJsonText(json, ThresholdNote(schedule));
+  json.append(",\"taxableIncomeFormula\":");
+  AppendJsonText(json, TaxableIncomeFormula(schedule));
+  json.append(",\"taxFormula\":");
+  AppendJsonText(json, kTaxFormula);
+  json.append(",\"rateTable\":{\"title\":");
+  AppendJsonText(json, table.title);
+  json.append(",\"heads\":");
+  AppendJsonTexts(json, table.heads);
+  json.append(",\"rows\":[");
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    if (i > 0) json.push_back(',');
+    AppendJsonTexts(json, table.rows[i]);
+  }
+  json.append("]}}");
+}
+
 }  // namespace
 
 extern "C" {
@@ -99,7 +138,9 @@ EMSCRIPTEN_KEEPALIVE char* feniko_reserve(std::uint32_t inputBytes) {
   return b.input.data() + kInputFront;
 }
 
-EMSCRIPTEN_KEEPALIVE char16_t* feniko_output() { return buffers().output.data(); }
+EMSCRIPTEN_KEEPALIVE char16_t* feniko_output() {
+  return buffers().output.data();
+}
 
 // Returns the text's length in code units << 2 | its kind (0 the capital
 // text, 1 the page message, 2 the general error's text).
@@ -168,7 +209,20 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
 // written to the output.
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t bytes) {
   const std::string_view now = SetDecimalSeparator(Input(bytes));
-  return static_cast<std::uint32_t>(PutUtf16(now, buffers().output.data()) - buffers().output.data());
+  return static_cast<std::uint32_t>(PutUtf16(now, buffers().output.data()) -
+                                    buffers().output.data());
+}
+
+// The texts of both schedules' calculator pages and rate tables that state
+// their figures, as JSON in the output; returns its length.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedule_texts() {
+  std::string json = "{\"current\":";
+  AppendScheduleTextsJson(json, Schedule::Current);
+  json.append(",\"previous\":");
+  AppendScheduleTextsJson(json, Schedule::Previous);
+  json.push_back('}');
+  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
+                                    buffers().output.data());
 }
 
 // Both schedules as JSON in the output; returns its length.
@@ -178,7 +232,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedules() {
   json.append(",\"previous\":");
   AppendScheduleJson(json, kSalaryOldSchedule);
   json.push_back('}');
-  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) - buffers().output.data());
+  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
+                                    buffers().output.data());
 }
 
 // The TSV of the input's lines, UTF-8, at feniko_tsv_output(); returns its
@@ -188,6 +243,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv(std::uint32_t bytes) {
   return static_cast<std::uint32_t>(buffers().text.size());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* feniko_tsv_output() { return buffers().text.data(); }
+EMSCRIPTEN_KEEPALIVE const char* feniko_tsv_output() {
+  return buffers().text.data();
+}
 
 }  // extern "C"

@@ -74,6 +74,7 @@ function engineFunctions(engine) {
   engine._feniko_to_capital_batch(0);
   engine._feniko_calculate_tax(0, 0);
   engine._feniko_schedules();
+  engine._feniko_schedule_texts();
   engine._feniko_capital_tsv(0);
   engine._feniko_tsv_output();
   return {
@@ -85,6 +86,7 @@ function engineFunctions(engine) {
     calculateTax: engine._feniko_calculate_tax,
     setDecimalSeparator: engine._feniko_set_decimal_separator,
     schedules: engine._feniko_schedules,
+    scheduleTexts: engine._feniko_schedule_texts,
     capitalTsv: engine._feniko_capital_tsv,
     tsvOutput: engine._feniko_tsv_output,
   };
@@ -233,6 +235,7 @@ function createFeniko(engine) {
   }
 
   const schedules = deepFreeze(JSON.parse(take(output, call.schedules())));
+  const scheduleTexts = deepFreeze(JSON.parse(take(output, call.scheduleTexts())));
 
   return Object.freeze({
     toCapital,
@@ -244,6 +247,7 @@ function createFeniko(engine) {
       return separator;
     },
     schedules,
+    scheduleTexts,
   });
 }
 
