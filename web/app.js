@@ -134,29 +134,25 @@ function setUpConverter(section) {
   });
 }
 
-// The rate table's rows, from the engine's schedule: each level's bounds,
-// rate and quick deduction.
-function fillRateTable(section) {
-  const { levels } = feniko.schedules[section.dataset.schedule];
-  const body = section.querySelector('tbody');
-  levels.forEach((level, i) => {
-    const lower = i > 0 ? levels[i - 1].upTo : null;
-    let range;
-    if (lower === null) range = `全月应纳税额不超过 ${level.upTo} 元`;
-    else if (level.upTo === null) range = `全月应纳税额超过 ${lower} 元`;
-    else range = `全月应纳税额超过 ${lower} 元至 ${level.upTo} 元`;
-    const row = body.insertRow();
-    for (const text of [range, `${level.rate}%`, `${level.quickDeduction}`]) {
-      row.insertCell().textContent = text;
-    }
-  });
-}
-
-function fillFigures() {
-  for (const span of document.querySelectorAll('[data-figure]')) {
-    const [schedule, what] = span.dataset.figure.split('-');
-    const data = feniko.schedules[schedule];
-    span.textContent = what === 'threshold' ? data.threshold : data.levels.length;
+// The texts that state a schedule's figures (the threshold note, the
+// formulas, the rate table), as the engine writes them from its tables.
+function fillScheduleTexts(section) {
+  const texts = feniko.scheduleTexts[section.dataset.schedule];
+  for (const element of section.querySelectorAll('[data-text]')) {
+    element.textContent = element.dataset.text.split('.').reduce((value, key) => value[key], texts);
+  }
+  const table = section.querySelector('table');
+  if (!table) return;
+  const heads = table.tHead.rows[0];
+  for (const head of texts.rateTable.heads) {
+    const cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.textContent = head;
+    heads.append(cell);
+  }
+  for (const cells of texts.rateTable.rows) {
+    const row = table.tBodies[0].insertRow();
+    for (const text of cells) row.insertCell().textContent = text;
   }
 }
 
@@ -202,10 +198,9 @@ async function start() {
   }
   applyDecimalSeparator();
   window.addEventListener('languagechange', applyDecimalSeparator);
-  fillFigures();
+  for (const section of document.querySelectorAll('[data-schedule]')) fillScheduleTexts(section);
   for (const section of document.querySelectorAll('.calculator')) setUpCalculator(section);
   setUpConverter(document.getElementById('rmb'));
-  for (const section of document.querySelectorAll('.rates')) fillRateTable(section);
   for (const dialog of document.querySelectorAll('dialog')) {
     onClick(dialog, 'close', () => dialog.close());
   }

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { launchChromium, openPage, startServer } from './lib.mjs';
+import { engineSchedules, launchChromium, openPage, startServer } from './lib.mjs';
 
 const CLI = process.env.FENIKO_CLI ?? new URL('../../build/release/cli/feniko-cli', import.meta.url).pathname;
 const GOLDEN = new URL('../../convert/tests/capital.tsv', import.meta.url);
@@ -137,20 +137,7 @@ function pageCapital(page, amounts) {
 test('the page answers as feniko-cli does', async () => {
   const { context, page, watcher } = await openPage(browser, address);
   try {
-    const schedules = await page.evaluate(() =>
-      Object.fromEntries(
-        ['current', 'previous'].map((name) => {
-          const rows = [...document.querySelectorAll(`[data-schedule="${name}"] tbody tr`)];
-          const threshold = Number(document.querySelector(`[data-figure="${name}-threshold"]`).textContent);
-          // The upper bound of each level is the last figure of its range.
-          const levels = rows.map((row) => {
-            const figures = row.cells[0].textContent.match(/\d+/g).map(Number);
-            return { upTo: row === rows.at(-1) ? null : figures.at(-1) };
-          });
-          return [name, { threshold, levels }];
-        }),
-      ),
-    );
+    const schedules = await engineSchedules(page);
     const amounts = [...goldenAmounts(), ...boundAmounts(schedules), ...spreadAmounts(2000)];
     let compared = 0;
     for (const [view, schedule] of [['calc-new', 'current'], ['calc-old', 'previous']]) {

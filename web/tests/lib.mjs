@@ -86,3 +86,12 @@ export async function calculatorTexts(page, view) {
     lines: await section.locator('.lines li').allTextContents(),
   };
 }
+
+// The engine's own schedules, from an engine loaded in the page beside the
+// page's own.
+export function engineSchedules(page) {
+  return page.evaluate(async () => {
+    const { loadFeniko } = await import('./engine/feniko.mjs');
+    return (await loadFeniko()).schedules;
+  });
+}

@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { calculatorTexts, launchChromium, openPage, startServer } from './lib.mjs';
+import { calculatorTexts, engineSchedules, launchChromium, openPage, startServer } from './lib.mjs';
 
 const ZERO_LINES = [
   '收入金额：0.00元',
@@ -288,14 +288,16 @@ describe('rate tables', () => {
 
   test('the statement of what the page computes agrees with the engine', () =>
     onPage('', async (page) => {
+      const schedules = await engineSchedules(page);
       const stated = await page.locator('[data-stated]').evaluateAll((spans) =>
         spans.map((s) => [s.dataset.stated, s.textContent]),
       );
-      const engine = await page.locator('[data-figure]').evaluateAll((spans) =>
-        Object.fromEntries(spans.map((s) => [s.dataset.figure, s.textContent])),
-      );
       assert.equal(stated.length, 4);
-      for (const [name, text] of stated) assert.equal(text, engine[name], name);
+      for (const [name, text] of stated) {
+        const [schedule, what] = name.split('-');
+        const { threshold, levels } = schedules[schedule];
+        assert.equal(text, String(what === 'threshold' ? threshold : levels.length), name);
+      }
     }));
 });
 
