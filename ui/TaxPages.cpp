@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pages/ErrorDisplay.h"
+#include "pages/PageLabels.h"
 #include "pages/ScheduleTexts.h"
 #include "pages/TaxCalculation.h"
 #include "ui/UMain.h"
@@ -74,9 +75,9 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
   logo->SetClickable(true);
   logo->setAccessibleName(FromUtf8(kApplicationTitle));  // the name that the logo shows
 
-  c.title.member = MakeText(panel, c.title.name, QStringLiteral("工资、薪金所得"), {80, 44},
+  c.title.member = MakeText(panel, c.title.name, FromUtf8(labels::kTaxTitle), {80, 44},
                             UiFont(19, true), kMaroon);
-  c.incomeCaption.member = MakeText(panel, c.incomeCaption.name, QStringLiteral("收入金额："),
+  c.incomeCaption.member = MakeText(panel, c.incomeCaption.name, FromUtf8(labels::kIncomeCaption),
                                     {80, 88}, UiFont(11, true));
 
   EditBox* income = c.income.member = Named(new EditBox(panel), c.income.name);
@@ -88,11 +89,11 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
   c.thresholdNote.member =
       MakeText(panel, c.thresholdNote.name, FromUtf8(ThresholdNote(look.schedule)), {80, 140},
                normal, kGrey);
-  c.calculate.member = MakeButton(panel, c.calculate.name, QStringLiteral("开始计算"), {80, 177});
-  c.reset.member = MakeButton(panel, c.reset.name, QStringLiteral("重置"), {188, 177});
+  c.calculate.member = MakeButton(panel, c.calculate.name, FromUtf8(labels::kCalculate), {80, 177});
+  c.reset.member = MakeButton(panel, c.reset.name, FromUtf8(labels::kReset), {188, 177});
 
   GroupBox* results = c.results.member =
-      Named(new GroupBox(QStringLiteral("详细计算结果："), groupEdge, panel), c.results.name);
+      Named(new GroupBox(FromUtf8(labels::kResultsCaption), groupEdge, panel), c.results.name);
   results->setFont(UiFont(15));
   results->setGeometry(80, 232, 330, 241);
   const std::array<QPoint, kResultLineCount> linePlaces{
@@ -105,7 +106,7 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
   }
 
   GroupBox* formulaBox = c.formulaBox.member =
-      Named(new GroupBox(QStringLiteral("计算公式："), groupEdge, panel), c.formulaBox.name);
+      Named(new GroupBox(FromUtf8(labels::kFormulaCaption), groupEdge, panel), c.formulaBox.name);
   formulaBox->setFont(normal);
   formulaBox->setGeometry(440, 352, look.formulaBoxWidth, 121);
   c.formula1.member = MakeText(formulaBox, c.formula1.name,
@@ -114,10 +115,9 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
       MakeText(formulaBox, c.formula2.name, FromUtf8(kTaxFormula), {55, 75}, normal);
 
   c.rateLink.member =
-      MakeText(panel, c.rateLink.name, QStringLiteral("查看税率表"), {440, 312}, UiFont(15), kBlue);
+      MakeText(panel, c.rateLink.name, FromUtf8(labels::kRateLink), {440, 312}, UiFont(15), kBlue);
   c.rateLink.member->SetClickable(true);
-  c.slogan.member = MakeText(panel, c.slogan.name, QStringLiteral("Feniko - 我的个人所得税专家！"),
-                             {590, 89}, normal);
+  c.slogan.member = MakeText(panel, c.slogan.name, FromUtf8(labels::kSlogan), {590, 89}, normal);
   c.slogan.member->SetClickable(true);
   c.message.member = MakeText(panel, c.message.name, QString(), look.messagePlace, normal, kRed);
   c.message.member->SetAnnounced(true);
