@@ -16,6 +16,7 @@
 #include "numtext/NumberText.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
+#include "pages/PageLabels.h"
 #include "pages/ScheduleTexts.h"
 #include "pages/TaxCalculation.h"
 #include "tax/USalary.h"
@@ -210,6 +211,22 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t bytes) {
   const std::string_view now = SetDecimalSeparator(Input(bytes));
   return static_cast<std::uint32_t>(PutUtf16(now, buffers().output.data()) -
+                                    buffers().output.data());
+}
+
+// The fixed texts of the pages' tabs and controls, and the application's
+// title, as one JSON object in the output; returns its length.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_labels() {
+  std::string json = "{\"applicationTitle\":";
+  AppendJsonText(json, kApplicationTitle);
+  for (const labels::NamedLabel& label : labels::kNamedLabels) {
+    json.push_back(',');
+    AppendJsonText(json, label.name);
+    json.push_back(':');
+    AppendJsonText(json, label.text);
+  }
+  json.push_back('}');
+  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
                                     buffers().output.data());
 }
 

@@ -105,6 +105,12 @@ export interface Feniko {
   readonly schedules: { readonly current: ScheduleTable; readonly previous: ScheduleTable };
   /** The texts that state each schedule's figures, written by the engine from its tables. */
   readonly scheduleTexts: { readonly current: ScheduleTexts; readonly previous: ScheduleTexts };
+  /**
+   * The fixed texts of the window's tabs and controls, by name
+   * (`incomeCaption`: "收入金额：", `calculate`: "开始计算", `copied`: the copy
+   * confirmation, …), and `applicationTitle` ("Feniko").
+   */
+  readonly labels: { readonly [name: string]: string };
 }
 
 /**

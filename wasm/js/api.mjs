@@ -75,6 +75,7 @@ function engineFunctions(engine) {
   engine._feniko_calculate_tax(0, 0);
   engine._feniko_schedules();
   engine._feniko_schedule_texts();
+  engine._feniko_labels();
   engine._feniko_capital_tsv(0);
   engine._feniko_tsv_output();
   return {
@@ -87,6 +88,7 @@ function engineFunctions(engine) {
     setDecimalSeparator: engine._feniko_set_decimal_separator,
     schedules: engine._feniko_schedules,
     scheduleTexts: engine._feniko_schedule_texts,
+    labels: engine._feniko_labels,
     capitalTsv: engine._feniko_capital_tsv,
     tsvOutput: engine._feniko_tsv_output,
   };
@@ -236,6 +238,7 @@ function createFeniko(engine) {
 
   const schedules = deepFreeze(JSON.parse(take(output, call.schedules())));
   const scheduleTexts = deepFreeze(JSON.parse(take(output, call.scheduleTexts())));
+  const labels = deepFreeze(JSON.parse(take(output, call.labels())));
 
   return Object.freeze({
     toCapital,
@@ -248,6 +251,7 @@ function createFeniko(engine) {
     },
     schedules,
     scheduleTexts,
+    labels,
   });
 }
 

@@ -134,6 +134,14 @@ test('the schedule texts state the figures of the schedules, frozen', () => {
   assert.ok(Object.isFrozen(current.rateTable.rows[0]) && Object.isFrozen(feniko.scheduleTexts));
 });
 
+test('the labels are the window\'s, by name, frozen', () => {
+  assert.equal(feniko.labels.applicationTitle, 'Feniko');
+  assert.equal(feniko.labels.incomeCaption, '收入金额：');
+  assert.equal(feniko.labels.copied, '大写数字金额已经成功复制到剪贴板上了。');
+  assert.ok(feniko.labels.numerals.endsWith('整（正）。 '));
+  assert.ok(Object.isFrozen(feniko.labels));
+});
+
 test('loadFeniko takes the .wasm from a path, from its bytes or compiled, and says what is wrong', async () => {
   const wasmPath = join(packageDir, 'feniko.wasm');
   const bytes = await readFile(wasmPath);
