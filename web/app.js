@@ -7,18 +7,11 @@ const navLinks = [...document.querySelectorAll('nav a')];
 let feniko = null;
 
 // The decimal separator of the browser's language, as the desktop takes the
-// one of the regional settings.
-function browserDecimalSeparator() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
-}
-
+// one of the regional settings (the engine takes "." for anything but one
+// character).
 function applyDecimalSeparator() {
-  try {
-    feniko.setDecimalSeparator(browserDecimalSeparator());
-  } catch {
-    feniko.setDecimalSeparator('.');
-  }
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  feniko.setDecimalSeparator(parts.find((part) => part.type === 'decimal')?.value ?? '.');
 }
 
 // Selects the whole text without moving the focus; the selection shows once
@@ -95,6 +88,18 @@ function setUpCalculator(section) {
   });
 }
 
+// Puts the box's whole text on the clipboard. A page served over plain HTTP
+// from another machine has no Clipboard API; there the box's text is
+// selected and copied the older way.
+async function copyText(box) {
+  if (navigator.clipboard) {
+    await navigator.clipboard.writeText(box.value);
+    return;
+  }
+  box.select();
+  if (!document.execCommand('copy')) throw new Error('the browser did not copy the text');
+}
+
 function setUpConverter(section) {
   const money = section.querySelector('#money');
   const bigMoney = section.querySelector('#big-money');
@@ -125,7 +130,7 @@ function setUpConverter(section) {
   });
   onClick(section, 'copy', async () => {
     try {
-      await navigator.clipboard.writeText(bigMoney.value);
+      await copyText(bigMoney);
     } catch (error) {
       showFailure(error.message);
       return;
