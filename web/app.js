@@ -2,6 +2,7 @@
 // engine. Every text and figure that the engine gives is shown as it comes;
 // this file only decides where it goes.
 
+performance.mark('feniko-start');
 const views = [...document.querySelectorAll('main > .view')];
 const navLinks = [...document.querySelectorAll('nav a')];
 let feniko = null;

@@ -65,7 +65,8 @@ async function navigationTime(browser, url, ready) {
     if (ready) {
       while (!document.documentElement.dataset.ready) await new Promise((r) => setTimeout(r, 1));
       const at = (name) => performance.getEntriesByName(name)[0].startTime;
-      return [at('feniko-ready'), at('feniko-engine')];
+      const files = Math.max(...performance.getEntriesByType('resource').map((entry) => entry.responseEnd));
+      return [at('feniko-ready'), { files, start: at('feniko-start'), engine: at('feniko-engine') }];
     }
     return performance.getEntriesByType('navigation')[0].loadEventEnd;
   }, ready);
@@ -133,14 +134,16 @@ try {
   const engine = [];
   const bare = [];
   for (let i = 0; i < LOADS; i++) {
-    const [readyAt, engineAt] = await navigationTime(browser, address, true);
+    const [readyAt, steps] = await navigationTime(browser, address, true);
     ready.push(readyAt);
-    engine.push(engineAt);
+    engine.push(steps);
     bare.push(await navigationTime(browser, floor.address, false));
   }
   const readyMs = median(ready);
   const bareMs = median(bare);
-  console.log(`navigation to first possible calculation: ${readyMs.toFixed(1)} ms (median of ${LOADS} fresh loads; the engine loaded at ${median(engine).toFixed(1)} ms)`);
+  const step = (key) => median(engine.map((steps) => steps[key])).toFixed(1);
+  console.log(`navigation to first possible calculation: ${readyMs.toFixed(1)} ms (median of ${LOADS} fresh loads)`);
+  console.log(`  on the way: page script started ${step('start')} ms, every file in ${step('files')} ms, engine loaded ${step('engine')} ms`);
   console.log(`floor, a bare page loaded from the same kind of server: ${bareMs.toFixed(1)} ms; ratio ${(readyMs / bareMs).toFixed(2)}`);
 
   const t = await operationTimes(browser, address);
