@@ -151,7 +151,7 @@ double Extended80::ToDouble() const {
   if (kind == Kind::kNaN) {
     // As the x87 stores them: the top fraction bits, made quiet.
     return BitCast<double>(sign | kDoubleInfinity | kDoubleQuietBit |
-                                 ((significand_ >> 11) & kDoubleFraction));
+                           ((significand_ >> 11) & kDoubleFraction));
   }
   if (kind == Kind::kZero) return BitCast<double>(sign);
 
@@ -167,7 +167,7 @@ double Extended80::ToDouble() const {
     return BitCast<double>(sign | bits);
   }
   // A subnormal double counts in units of 2^-1074.
-  const int shift = -1011 - exponent;                  // 12 or more
+  const int shift = -1011 - exponent;            // 12 or more
   if (shift > 64) return BitCast<double>(sign);  // below half of the smallest subnormal
   if (shift == 64) {
     // Half of the smallest subnormal or more: a tie goes to the even zero.

@@ -1,66 +1,81 @@
 #include "wasm/CapitalTsv.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <string>
 
 #include "numtext/DecimalSeparator.h"
-#include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
-#include "pages/PlainAmount.h"
+#include "wasm/PlainCapital.h"
 
 namespace feniko::wasm {
-namespace {
 
-void GeneralLine(std::string_view line, ConvertOutcome& outcome, std::string& out) {
-  std::string_view kind;
+char* CapitalTsv::Room(std::size_t bytes) {
+  if (capacity_ - size_ < bytes) {
+    const std::size_t capacity = std::max(2 * capacity_, size_ + bytes);
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
+  }
+  return data_.get() + size_;
+}
+
+void CapitalTsv::Append(std::string_view bytes) {
+  std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+  size_ += bytes.size();
+}
+
+void CapitalTsv::AppendGeneralLine(std::string_view line) {
+  std::string_view kind = "ok";
   std::string shown;
   try {
-    RunConversion(line, outcome);
-    kind = outcome.kind == ConvertOutcome::Kind::Result ? "ok" : "message";
+    RunConversion(line, outcome_);
+    if (outcome_.kind != ConvertOutcome::Kind::Result) kind = "message";
   } catch (const std::exception& failure) {
     kind = "error";
     shown = ErrorDisplayText(failure.what());
   }
-  out.append(line).append("\t").append(kind).append("\t");
-  out.append(kind == "error" ? std::string_view(shown) : std::string_view(outcome.text));
-  out.push_back('\n');
+  Append(line);
+  Append("\t");
+  Append(kind);
+  Append("\t");
+  Append(kind == "error" ? std::string_view(shown) : std::string_view(outcome_.text));
+  Append("\n");
 }
 
-}  // namespace
-
-void CapitalTsv(std::string_view text, std::string& out) {
-  out.clear();
+std::string_view CapitalTsv::Write(std::string_view text) {
+  size_ = 0;
+  // Most lines are plain amounts: their answer is about six times their size.
+  Room(text.size() * 6);
   const char separator = WordwiseSeparator(DecimalSeparator());
   constexpr std::string_view kOk = "\tok\t";
-  // The most a plain line adds: itself (16 bytes at most), the kind, the text
-  // and the spare bytes the writer may overwrite.
-  constexpr std::size_t kLineRoom = 16 + kOk.size() + kCapitalTextMaxBytes + kCapitalTextSpareBytes + 1;
-  ConvertOutcome outcome;
 
   const char* next = text.data();
   const char* const end = next + text.size();
   while (next != end) {
-    const auto* newline = static_cast<const char*>(std::memchr(next, '\n', end - next));
-    const char* lineEnd = newline != nullptr ? newline : end;
+    const auto* newline =
+        static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(end - next)));
+    const char* const lineEnd = newline != nullptr ? newline : end;
     std::string_view line(next, static_cast<std::size_t>(lineEnd - next));
     if (newline != nullptr && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     next = newline != nullptr ? newline + 1 : end;
 
-    const auto pairs = separator != '\0' ? TwoDecimalPairs(line, separator) : std::nullopt;
-    if (!pairs) {
-      GeneralLine(line, outcome, out);
+    if (const auto pairs = PlainFieldPairs(line, separator)) {
+      char* out =
+          Room(line.size() + kOk.size() + kCapitalTextMaxBytes + kCapitalTextSpareBytes + 1);
+      std::memcpy(out, line.data(), line.size());
+      out += line.size();
+      std::memcpy(out, kOk.data(), kOk.size());
+      out = WriteCapitalText(*pairs, out + kOk.size());
+      *out++ = '\n';
+      size_ = static_cast<std::size_t>(out - data_.get());
       continue;
     }
-    const std::size_t used = out.size();
-    out.resize(used + kLineRoom);
-    char* put = out.data() + used;
-    std::memcpy(put, line.data(), line.size());
-    put += line.size();
-    std::memcpy(put, kOk.data(), kOk.size());
-    put = WriteCapitalText(*pairs, put + kOk.size());
-    *put++ = '\n';
-    out.resize(static_cast<std::size_t>(put - out.data()));
+    AppendGeneralLine(line);
   }
+  return {data_.get(), size_};
 }
 
 }  // namespace feniko::wasm

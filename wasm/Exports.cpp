@@ -22,6 +22,7 @@
 #include "tax/USalary.h"
 #include "tax/USalaryOld.h"
 #include "wasm/CapitalTsv.h"
+#include "wasm/PlainCapital.h"
 #include "wasm/Utf16.h"
 
 namespace {
@@ -40,7 +41,8 @@ struct Buffers {
   std::vector<char16_t> output = std::vector<char16_t>(4096 + kOutputSpare);
   std::vector<std::uint32_t> table;
   ConvertOutcome outcome;
-  std::string text;
+  wasm::CapitalTsv tsv;
+  std::string_view tsvOutput;
 };
 Buffers& buffers() {
   static Buffers instance;
@@ -53,9 +55,8 @@ std::string_view Input(std::uint32_t bytes) {
 
 enum CapitalKind : std::uint32_t { kResult = 0, kInvalid = 1, kError = 2 };
 
-// The capital text, the page message or the general error's text of one
-// amount at `out`; returns its kind and moves `out` behind it.
-CapitalKind PutCapital(std::string_view typed, ConvertOutcome& outcome, char16_t*& out) {
+// The page's general way, for an amount that is not plain.
+CapitalKind PutGeneralCapital(std::string_view typed, ConvertOutcome& outcome, char16_t*& out) {
   try {
     RunConversion(typed, outcome);
   } catch (const std::exception& failure) {
@@ -64,6 +65,23 @@ CapitalKind PutCapital(std::string_view typed, ConvertOutcome& outcome, char16_t
   }
   out = PutUtf16(outcome.text, out);
   return outcome.kind == ConvertOutcome::Kind::Result ? kResult : kInvalid;
+}
+
+// The capital text, the page message or the general error's text of one
+// amount at `out`; returns its kind and moves `out` behind it. `typed` has
+// 16 readable bytes in front of it; `separator` is WordwiseSeparator's.
+CapitalKind PutCapital(std::string_view typed, char separator, ConvertOutcome& outcome,
+                       char16_t*& out) {
+  if (const auto pairs = wasm::PlainFieldPairs(typed, separator)) {
+    char text[kCapitalTextMaxBytes + kCapitalTextSpareBytes];
+    out = wasm::PutThreeByteUtf16(text, WriteCapitalText(*pairs, text), out);
+    return kResult;
+  }
+  return PutGeneralCapital(typed, outcome, out);
+}
+
+char Separator() {
+  return WordwiseSeparator(DecimalSeparator());
 }
 
 std::uint32_t Packed(std::uint32_t units, std::uint32_t low, int lowBits) {
@@ -148,7 +166,7 @@ EMSCRIPTEN_KEEPALIVE char16_t* feniko_output() {
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_to_capital(std::uint32_t bytes) {
   Buffers& b = buffers();
   char16_t* out = b.output.data();
-  const CapitalKind kind = PutCapital(Input(bytes), b.outcome, out);
+  const CapitalKind kind = PutCapital(Input(bytes), Separator(), b.outcome, out);
   return Packed(static_cast<std::uint32_t>(out - b.output.data()), kind, 2);
 }
 
@@ -171,10 +189,11 @@ EMSCRIPTEN_KEEPALIVE char16_t* feniko_to_capital_batch(std::uint32_t count) {
   if (b.output.size() < room) b.output.resize(room);
   char16_t* const start = b.output.data();
   char16_t* out = start;
+  const char separator = Separator();
   std::uint32_t from = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t to = b.table[i];
-    const CapitalKind kind = PutCapital({input + from, to - from}, b.outcome, out);
+    const CapitalKind kind = PutCapital({input + from, to - from}, separator, b.outcome, out);
     b.table[i] = Packed(static_cast<std::uint32_t>(out - start), kind, 2);
     from = to;
   }
@@ -256,12 +275,13 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedules() {
 // The TSV of the input's lines, UTF-8, at feniko_tsv_output(); returns its
 // length in bytes.
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv(std::uint32_t bytes) {
-  feniko::wasm::CapitalTsv(Input(bytes), buffers().text);
-  return static_cast<std::uint32_t>(buffers().text.size());
+  Buffers& b = buffers();
+  b.tsvOutput = b.tsv.Write(Input(bytes));
+  return static_cast<std::uint32_t>(b.tsvOutput.size());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* feniko_tsv_output() {
-  return buffers().text.data();
+  return buffers().tsvOutput.data();
 }
 
 }  // extern "C"

@@ -88,9 +88,18 @@ export interface Feniko {
   /**
    * A text of amounts, one a line (LF or CR LF), to the TSV that
    * `feniko-cli rmb --tsv` writes: per line the amount, TAB, ok | message |
-   * error, TAB, the text, LF.
+   * error, TAB, the text, LF. Given UTF-8 bytes (as read from a file), it
+   * gives UTF-8 bytes (as written to one), with no decoding on either side.
    */
   toCapitalTsv(text: string): string;
+  toCapitalTsv(bytes: Uint8Array): Uint8Array;
+  /**
+   * The same, handed to `write` once instead of returned. For bytes, `write`
+   * gets a view of the engine's memory that is valid only until it returns
+   * (no copy is made): write it out, or copy it, there.
+   */
+  toCapitalTsv(bytes: Uint8Array, write: (tsv: Uint8Array) => void): void;
+  toCapitalTsv(text: string, write: (tsv: string) => void): void;
   /** The calculator page's answer for an income as typed; the schedule defaults to 'current'. */
   calculateTax(incomeText: string, schedule?: Schedule): TaxOutcome;
   /**

@@ -9,8 +9,9 @@ const TAX_KINDS = ['result', 'invalid', 'taxFree'];
 const SCHEDULES = { current: 0, previous: 1 };
 // A batch goes through the module's memory this many amounts at a time.
 const BATCH_CHUNK = 1 << 16;
-// Short texts are read unit by unit; longer ones through TextDecoder.
-const SHORT_TEXT = 48;
+// Texts up to this many code units are read in one call of fromCharCode;
+// longer ones through TextDecoder. A capital text has at most 30.
+const SHORT_TEXT = 32;
 
 function describe(value) {
   if (value === null) return 'null';
@@ -101,9 +102,9 @@ function createFeniko(engine) {
   const utf16 = new TextDecoder('utf-16le');
 
   let bytes, units, words;
-  let input = 0;
+  let inputAt = 0;
   let inputCapacity = 0;
-  let output = 0;
+  let outputAt = 0;
 
   // The views of the memory, made again after it grew (which detaches the
   // old buffer, leaving the views empty).
@@ -116,9 +117,9 @@ function createFeniko(engine) {
     }
   }
   function reserve(capacity) {
-    input = call.reserve(capacity);
+    inputAt = call.reserve(capacity);
     inputCapacity = capacity;
-    output = call.output() >>> 1;
+    outputAt = call.output() >>> 1;
     views();
   }
   reserve(4096);
@@ -130,7 +131,7 @@ function createFeniko(engine) {
     for (let i = 0; i < length; i++) {
       const unit = text.charCodeAt(i);
       if (unit >= 0x80) {
-        const end = input + inputCapacity;
+        const end = inputAt + inputCapacity;
         return i + encoder.encodeInto(text.slice(i), bytes.subarray(at + i, end)).written;
       }
       bytes[at + i] = unit;
@@ -140,16 +141,21 @@ function createFeniko(engine) {
   function putInput(text) {
     if (text.length * 3 > inputCapacity) reserve(text.length * 3);
     views();
-    return put(text, input);
+    return put(text, inputAt);
   }
 
+  // The text of `count` code units at unit `start`. Most answers are short:
+  // one call with 32 units (the output always has room behind an answer) is
+  // the quickest way from memory to a string.
   function take(start, count) {
-    if (count <= SHORT_TEXT) {
-      let text = '';
-      for (let i = start; i < start + count; i++) text += String.fromCharCode(units[i]);
-      return text;
-    }
-    return utf16.decode(units.subarray(start, start + count));
+    if (count > SHORT_TEXT) return utf16.decode(units.subarray(start, start + count));
+    const u = units;
+    const a = start;
+    const text = String.fromCharCode(u[a], u[a + 1], u[a + 2], u[a + 3], u[a + 4], u[a + 5], u[a + 6], u[a + 7],
+      u[a + 8], u[a + 9], u[a + 10], u[a + 11], u[a + 12], u[a + 13], u[a + 14], u[a + 15],
+      u[a + 16], u[a + 17], u[a + 18], u[a + 19], u[a + 20], u[a + 21], u[a + 22], u[a + 23],
+      u[a + 24], u[a + 25], u[a + 26], u[a + 27], u[a + 28], u[a + 29], u[a + 30], u[a + 31]);
+    return count === SHORT_TEXT ? text : text.slice(0, count);
   }
 
   function capitalOutcome(kind, text) {
@@ -160,7 +166,7 @@ function createFeniko(engine) {
     requireString(amountText, 'toCapital: the amount');
     const packed = call.toCapital(putInput(amountText));
     views();
-    return capitalOutcome(packed & 3, take(output, packed >>> 2));
+    return capitalOutcome(packed & 3, take(outputAt, packed >>> 2));
   }
 
   function toCapitalBatch(amounts) {
@@ -183,31 +189,53 @@ function createFeniko(engine) {
       views();
       let at = 0;
       for (let i = 0; i < count; i++) {
-        at += put(amounts[first + i], input + at);
+        at += put(amounts[first + i], inputAt + at);
         words[table + i] = at;
       }
       const start = call.toCapitalBatch(count) >>> 1;
       // The batch may have moved the output to make room.
-      output = start;
+      outputAt = start;
       views();
-      const all = utf16.decode(units.subarray(start, start + (words[table + count - 1] >>> 2)));
-      let from = 0;
+      let from = start;
       for (let i = 0; i < count; i++) {
         const packed = words[table + i];
-        const to = packed >>> 2;
-        results[first + i] = capitalOutcome(packed & 3, all.slice(from, to));
+        const to = start + (packed >>> 2);
+        results[first + i] = capitalOutcome(packed & 3, take(from, to - from));
         from = to;
       }
     }
     return results;
   }
 
-  function toCapitalTsv(text) {
-    requireString(text, 'toCapitalTsv: the text');
-    const size = call.capitalTsv(putInput(text));
+  // A text gives a text. UTF-8 bytes (as read from a file) give UTF-8 bytes
+  // (as written to one), with no decoding on either side: a copy, or, for
+  // `write`, a view of the engine's memory for the length of that call,
+  // which spares the copy (the way to write a large batch out).
+  function toCapitalTsv(input, write) {
+    if (write !== undefined && typeof write !== 'function') {
+      throw new TypeError(`toCapitalTsv: write must be a function, not ${describe(write)}`);
+    }
+    if (input instanceof Uint8Array) {
+      if (input.length > inputCapacity) reserve(input.length);
+      views();
+      bytes.set(input, inputAt);
+      const size = call.capitalTsv(input.length);
+      const at = call.tsvOutput();
+      views();
+      if (write === undefined) return bytes.slice(at, at + size);
+      write(bytes.subarray(at, at + size));
+      return undefined;
+    }
+    if (typeof input !== 'string') {
+      throw new TypeError(`toCapitalTsv: the input must be a string or a Uint8Array, not ${describe(input)}`);
+    }
+    const size = call.capitalTsv(putInput(input));
     const at = call.tsvOutput();
     views();
-    return utf8.decode(bytes.subarray(at, at + size));
+    const text = utf8.decode(bytes.subarray(at, at + size));
+    if (write === undefined) return text;
+    write(text);
+    return undefined;
   }
 
   function calculateTax(incomeText, schedule = 'current') {
@@ -218,7 +246,7 @@ function createFeniko(engine) {
     }
     const packed = call.calculateTax(putInput(incomeText), SCHEDULES[schedule]);
     views();
-    const texts = take(output, packed >>> 4).split('\0');
+    const texts = take(outputAt, packed >>> 4).split('\0');
     return {
       kind: TAX_KINDS[packed & 3],
       lines: texts.slice(0, 6),
@@ -232,13 +260,13 @@ function createFeniko(engine) {
   let separator = '.';
   function setDecimalSeparator(text) {
     requireString(text, 'setDecimalSeparator: the separator');
-    separator = take(output, call.setDecimalSeparator(putInput(text)));
+    separator = take(outputAt, call.setDecimalSeparator(putInput(text)));
     return separator;
   }
 
-  const schedules = deepFreeze(JSON.parse(take(output, call.schedules())));
-  const scheduleTexts = deepFreeze(JSON.parse(take(output, call.scheduleTexts())));
-  const labels = deepFreeze(JSON.parse(take(output, call.labels())));
+  const schedules = deepFreeze(JSON.parse(take(outputAt, call.schedules())));
+  const scheduleTexts = deepFreeze(JSON.parse(take(outputAt, call.scheduleTexts())));
+  const labels = deepFreeze(JSON.parse(take(outputAt, call.labels())));
 
   return Object.freeze({
     toCapital,

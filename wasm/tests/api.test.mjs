@@ -63,6 +63,8 @@ test('arguments of the wrong type are TypeErrors, and the module goes on working
     () => feniko.toCapitalBatch('105.30'),
     () => feniko.toCapitalBatch(['1', 2]),
     () => feniko.toCapitalTsv(null),
+    () => feniko.toCapitalTsv(new Uint16Array(2)),
+    () => feniko.toCapitalTsv('1', 'out.tsv'),
     () => feniko.calculateTax(5000),
     () => feniko.calculateTax('5000', 'Current'),
     () => feniko.calculateTax('5000', 0),
@@ -96,6 +98,22 @@ test('toCapitalTsv writes the lines as feniko-cli rmb --tsv does', () => {
     feniko.toCapitalTsv('105.30\r\n-5\n😀\n\n7\r'),
     "105.30\tok\t壹佰零伍元叁角\n-5\terror\t'-' is not a valid integer value.\n" +
       `😀\tmessage\t${INVALID_AMOUNT}\n\tmessage\t${INVALID_AMOUNT}\n7\r\tmessage\t${INVALID_AMOUNT}\n`);
+});
+
+test('toCapitalTsv on UTF-8 bytes gives UTF-8 bytes, as a file holds them', () => {
+  const tsv = feniko.toCapitalTsv(new TextEncoder().encode('105.30\n😀\n'));
+  assert.ok(tsv instanceof Uint8Array);
+  assert.equal(new TextDecoder().decode(tsv), `105.30\tok\t壹佰零伍元叁角\n😀\tmessage\t${INVALID_AMOUNT}\n`);
+  assert.deepEqual(feniko.toCapitalTsv(Buffer.from('')), new Uint8Array());
+  // The answer is a copy: the next call does not change it.
+  feniko.toCapitalTsv(Buffer.from('1\n'));
+  assert.equal(new TextDecoder().decode(tsv).slice(0, 6), '105.30');
+  // Handed to a writer instead: the same bytes.
+  const written = [];
+  assert.equal(feniko.toCapitalTsv(Buffer.from('105.30\n😀\n'), (chunk) => written.push(Buffer.from(chunk))), undefined);
+  assert.deepEqual(new Uint8Array(Buffer.concat(written)), tsv);
+  feniko.toCapitalTsv('1\n', (text) => written.push(text));
+  assert.equal(written.at(-1), '1\tok\t壹元整\n');
 });
 
 test('the decimal separator is one character, kept by each engine for itself', async () => {

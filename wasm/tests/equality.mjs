@@ -99,6 +99,8 @@ async function compareUnder(separator, env, count, seed) {
     amounts.map((amount, i) => capitalTsvLine(amount, outcomes[i])).join(''));
   compare(`rmb --tsv [${separator}] toCapitalTsv`, amounts, cliCapital,
     feniko.toCapitalTsv(amounts.map((amount) => `${amount}\n`).join('')));
+  const bytes = Buffer.from(feniko.toCapitalTsv(Buffer.from(amounts.map((amount) => `${amount}\n`).join(''))));
+  compare(`rmb --tsv [${separator}] toCapitalTsv on bytes`, amounts, cliCapital, bytes.toString('utf8'));
   const batch = feniko.toCapitalBatch(amounts);
   compare(`toCapitalBatch [${separator}] against toCapital`, amounts,
     outcomes.map((o) => `${JSON.stringify(o)}\n`).join(''), batch.map((o) => `${JSON.stringify(o)}\n`).join(''));
