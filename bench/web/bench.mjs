@@ -1,6 +1,6 @@
 // The page in Debian's Chromium: the bytes of its first load (raw, gzip and
 // brotli), the time from navigation to the first possible calculation beside
-// a floor (a bare HTML page from the same server), and one calculation and
+// a floor (the same page without its scripts, from the same server), and one calculation and
 // one conversion as the page runs them (layout included) beside the engine's own call.
 // Run by bench/web/run (./dev bench).
 
@@ -116,8 +116,12 @@ async function operationTimes(browser, address) {
   return times;
 }
 
+// The floor: the same page, its styles and its icon, without the engine and
+// without any script: what the browser needs to show the page at all.
 const floorDir = mkdtempSync(join(tmpdir(), 'feniko-bench-floor-'));
-writeFileSync(join(floorDir, 'index.html'), '<!doctype html><html lang="en"><title>floor</title><p>floor</p></html>\n');
+const withoutScripts = readFileSync(join(SITE, 'index.html'), 'utf8').replace(/<script[^>]*><\/script>\n|<link rel="(modulepreload|preload)"[^>]*>\n/g, '');
+writeFileSync(join(floorDir, 'index.html'), withoutScripts);
+for (const file of ['style.css', 'icon.svg']) writeFileSync(join(floorDir, file), readFileSync(join(SITE, file)));
 const { server, address } = await startServer();
 const floor = await serve(floorDir);
 const browser = await launchChromium();
@@ -144,7 +148,7 @@ try {
   const step = (key) => median(engine.map((steps) => steps[key])).toFixed(1);
   console.log(`navigation to first possible calculation: ${readyMs.toFixed(1)} ms (median of ${LOADS} fresh loads)`);
   console.log(`  on the way: page script started ${step('start')} ms, every file in ${step('files')} ms, engine loaded ${step('engine')} ms`);
-  console.log(`floor, a bare page loaded from the same kind of server: ${bareMs.toFixed(1)} ms; ratio ${(readyMs / bareMs).toFixed(2)}`);
+  console.log(`floor, the same page without its scripts, loaded: ${bareMs.toFixed(1)} ms; ratio ${(readyMs / bareMs).toFixed(2)}`);
 
   const t = await operationTimes(browser, address);
   console.log(`one calculation (${INCOME}) as the page runs it: ${t.calculation.toFixed(2)} µs; the engine's call alone ${t.calculationEngine.toFixed(2)} µs; ratio ${(t.calculation / t.calculationEngine).toFixed(2)}`);
