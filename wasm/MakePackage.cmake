@@ -31,7 +31,10 @@ file(WRITE ${PACKAGE_DIR}/api.cjs "'use strict';\n${api_cjs}\nmodule.exports = {
 foreach(name api.mjs feniko.mjs node.mjs node.cjs)
   file(COPY_FILE ${SOURCE_DIR}/js/${name} ${PACKAGE_DIR}/${name})
 endforeach()
+# The same declarations for CommonJS users (TypeScript reads a .d.ts of this
+# ES module package as an ES module's).
 file(COPY_FILE ${SOURCE_DIR}/index.d.ts ${PACKAGE_DIR}/index.d.ts)
+file(COPY_FILE ${SOURCE_DIR}/index.d.ts ${PACKAGE_DIR}/index.d.cts)
 file(COPY_FILE ${SOURCE_DIR}/README.md ${PACKAGE_DIR}/README.md)
 file(COPY_FILE ${LICENSE_FILE} ${PACKAGE_DIR}/LICENSE)
 configure_file(${SOURCE_DIR}/package.json.in ${PACKAGE_DIR}/package.json @ONLY)
