@@ -67,15 +67,11 @@ std::string Shown(double value) {
 }
 
 // The figures as the page shows them: the stored doubles widened exactly, the
-// rate times 100 left in extended precision (0.03 × 100 shows as 3), the
-// quick deduction as the integer it is.
+// rate as ShownRate gives it, the quick deduction as the integer it is.
 ResultLines Figures(const SalaryCalculator& calculator) {
-  return {Shown(calculator.Income()),
-          Shown(calculator.TaxableIncome()),
-          FormatGeneral(Extended80::FromDouble(calculator.Rate()) * Extended80::FromInt64(100)),
-          FormatGeneral(Extended80::FromInt64(calculator.Deduct())),
-          Shown(calculator.Tax()),
-          Shown(calculator.IncomeAfterTax())};
+  return {Shown(calculator.Income()),   Shown(calculator.TaxableIncome()),
+          ShownRate(calculator.Rate()), FormatGeneral(Extended80::FromInt64(calculator.Deduct())),
+          Shown(calculator.Tax()),      Shown(calculator.IncomeAfterTax())};
 }
 
 TaxOutcome Result(ResultLines figures) {
@@ -90,6 +86,14 @@ TaxOutcome Result(ResultLines figures) {
 }
 
 }  // namespace
+
+const SalarySchedule& SalaryScheduleOf(Schedule schedule) {
+  return PageScheduleOf(schedule).rates;
+}
+
+std::string ShownRate(double rate) {
+  return FormatGeneral(Extended80::FromDouble(rate) * Extended80::FromInt64(100));
+}
 
 const ResultLines& ZeroResultLines() {
   static const ResultLines lines = {"收入金额：0.00元", "应纳税所得额：0.00元",

@@ -9,8 +9,17 @@
 
 namespace feniko {
 
+struct SalarySchedule;
+
 // The schedule a calculator page follows: TSalary's or TSalaryOld's.
 enum class Schedule { Current, Previous };
+
+// The thresholds, bounds, rates and deductions of that schedule.
+const SalarySchedule& SalaryScheduleOf(Schedule schedule);
+
+// A rate as the pages show it, in percent: the stored double times 100 in
+// extended precision, so that 0.03 shows as 3.
+std::string ShownRate(double rate);
 
 enum class MessageColour { Red, Blue };
 

@@ -41,3 +41,16 @@ wasm_tooling() {
   fi
 }
 
+
+# Runs a command in a process group of its own and waits for it. Should this
+# script end first (a failure, Ctrl+C), the group gets SIGTERM: a Node runner
+# then closes the browsers it started.
+run_own_group() {
+  setsid "$@" &
+  local pid=$! status=0
+  # shellcheck disable=SC2064  # the pid is fixed now
+  trap "kill -TERM -- -$pid 2>/dev/null || true" EXIT
+  wait "$pid" || status=$?
+  trap - EXIT
+  return "$status"
+}

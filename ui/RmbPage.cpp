@@ -10,6 +10,7 @@
 #include <string>
 
 #include "pages/Conversion.h"
+#include "pages/PageLabels.h"
 #include "ui/UMain.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/PageBuilding.h"
@@ -56,29 +57,25 @@ void TFrmMain::BuildRmbPage() {
   Image4 = Named(new Picture(QStringLiteral(":/art/coins.svg"), Panel3), "Image4");
   Image4->setGeometry(664, 288, 145, 169);
 
-  StaticText8 = MakeText(Panel3, "StaticText8", QStringLiteral("人民币大小写转换"), {80, 44},
+  StaticText8 = MakeText(Panel3, "StaticText8", FromUtf8(labels::kRmbTitle), {80, 44},
                          UiFont(19, true), kMaroon);
   StaticText1 =
-      MakeText(Panel3, "StaticText1", QStringLiteral("人民币小写金额："), {80, 88}, normal);
+      MakeText(Panel3, "StaticText1", FromUtf8(labels::kLowerCaseCaption), {80, 88}, normal);
   txtMoney = MakeAmountBox(Panel3, "txtMoney", QRect(80, 105, 198, 28));
   txtRMBMsg = MakeText(Panel3, "txtRMBMsg", QString(), {296, 112}, normal, kRed);
   txtRMBMsg->SetAnnounced(true);
-  StaticText3 = MakeText(Panel3, "StaticText3", QStringLiteral("输入完，按回车键，即开始转换了。"),
-                         {80, 140}, normal, kGrey);
-  btnConvert = MakeButton(Panel3, "btnConvert", QStringLiteral("开始转换"), {80, 177});
-  btnClear = MakeButton(Panel3, "btnClear", QStringLiteral("清空重来"), {188, 177});
+  StaticText3 =
+      MakeText(Panel3, "StaticText3", FromUtf8(labels::kEnterHint), {80, 140}, normal, kGrey);
+  btnConvert = MakeButton(Panel3, "btnConvert", FromUtf8(labels::kConvert), {80, 177});
+  btnClear = MakeButton(Panel3, "btnClear", FromUtf8(labels::kClear), {188, 177});
   StaticText2 =
-      MakeText(Panel3, "StaticText2", QStringLiteral("人民币大写金额："), {80, 232}, normal);
+      MakeText(Panel3, "StaticText2", FromUtf8(labels::kUpperCaseCaption), {80, 232}, normal);
   txtBigMoney = MakeAmountBox(Panel3, "txtBigMoney", QRect(80, 250, 405, 28));
   // The captions name the boxes for a screen reader.
   StaticText1->setBuddy(txtMoney);
   StaticText2->setBuddy(txtBigMoney);
-  btnCopy = MakeButton(Panel3, "btnCopy", QStringLiteral("复制结果"), {376, 290});
-  // The closing blank belongs to the text.
-  StaticText9 = MakeText(Panel3, "StaticText9",
-                         QStringLiteral("中文大写金额数字为壹、贰、叁、肆、伍、陆、柒、捌、玖、拾、"
-                                        "佰、仟、万、亿、元、角、分、零、整（正）。 "),
-                         {24, 470}, UiFont(16));
+  btnCopy = MakeButton(Panel3, "btnCopy", FromUtf8(labels::kCopy), {376, 290});
+  StaticText9 = MakeText(Panel3, "StaticText9", FromUtf8(labels::kNumerals), {24, 470}, UiFont(16));
 
   QWidget::setTabOrder(txtMoney, btnConvert);
   QWidget::setTabOrder(btnConvert, btnClear);
@@ -127,8 +124,8 @@ void TFrmMain::btnClearClick() {
 // replaces the clipboard's whole content as plain text.
 void TFrmMain::btnCopyClick() {
   QGuiApplication::clipboard()->setText(txtBigMoney->text(), QClipboard::Clipboard);
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("复制结果"),
-                  QStringLiteral("大写数字金额已经成功复制到剪贴板上了。"), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, FromUtf8(labels::kCopy), FromUtf8(labels::kCopied),
+                  QMessageBox::Ok, this);
   box.exec();
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "pages/ErrorDisplay.h"
+#include "pages/PageLabels.h"
+#include "pages/ScheduleTexts.h"
 #include "pages/TaxCalculation.h"
 #include "ui/UMain.h"
 #include "ui/widgets/EditBox.h"
@@ -53,9 +55,8 @@ struct TaxPageSlots {
 
 // What else differs between the two pages.
 struct TaxPageLook {
-  QString thresholdNote;
+  Schedule schedule;  // whose threshold the note and the formula state
   int formulaBoxWidth;
-  QString formula1;
   QPoint messagePlace;
   bool flat;
 };
@@ -74,9 +75,9 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
   logo->SetClickable(true);
   logo->setAccessibleName(FromUtf8(kApplicationTitle));  // the name that the logo shows
 
-  c.title.member = MakeText(panel, c.title.name, QStringLiteral("工资、薪金所得"), {80, 44},
+  c.title.member = MakeText(panel, c.title.name, FromUtf8(labels::kTaxTitle), {80, 44},
                             UiFont(19, true), kMaroon);
-  c.incomeCaption.member = MakeText(panel, c.incomeCaption.name, QStringLiteral("收入金额："),
+  c.incomeCaption.member = MakeText(panel, c.incomeCaption.name, FromUtf8(labels::kIncomeCaption),
                                     {80, 88}, UiFont(11, true));
 
   EditBox* income = c.income.member = Named(new EditBox(panel), c.income.name);
@@ -86,12 +87,13 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
   c.incomeCaption.member->setBuddy(income);  // names the box for a screen reader
 
   c.thresholdNote.member =
-      MakeText(panel, c.thresholdNote.name, look.thresholdNote, {80, 140}, normal, kGrey);
-  c.calculate.member = MakeButton(panel, c.calculate.name, QStringLiteral("开始计算"), {80, 177});
-  c.reset.member = MakeButton(panel, c.reset.name, QStringLiteral("重置"), {188, 177});
+      MakeText(panel, c.thresholdNote.name, FromUtf8(ThresholdNote(look.schedule)), {80, 140},
+               normal, kGrey);
+  c.calculate.member = MakeButton(panel, c.calculate.name, FromUtf8(labels::kCalculate), {80, 177});
+  c.reset.member = MakeButton(panel, c.reset.name, FromUtf8(labels::kReset), {188, 177});
 
   GroupBox* results = c.results.member =
-      Named(new GroupBox(QStringLiteral("详细计算结果："), groupEdge, panel), c.results.name);
+      Named(new GroupBox(FromUtf8(labels::kResultsCaption), groupEdge, panel), c.results.name);
   results->setFont(UiFont(15));
   results->setGeometry(80, 232, 330, 241);
   const std::array<QPoint, kResultLineCount> linePlaces{
@@ -104,19 +106,18 @@ void BuildTaxPage(QWidget* page, const TaxPageSlots& c, const TaxPageLook& look)
   }
 
   GroupBox* formulaBox = c.formulaBox.member =
-      Named(new GroupBox(QStringLiteral("计算公式："), groupEdge, panel), c.formulaBox.name);
+      Named(new GroupBox(FromUtf8(labels::kFormulaCaption), groupEdge, panel), c.formulaBox.name);
   formulaBox->setFont(normal);
   formulaBox->setGeometry(440, 352, look.formulaBoxWidth, 121);
-  c.formula1.member = MakeText(formulaBox, c.formula1.name, look.formula1, {30, 39}, normal);
+  c.formula1.member = MakeText(formulaBox, c.formula1.name,
+                               FromUtf8(TaxableIncomeFormula(look.schedule)), {30, 39}, normal);
   c.formula2.member =
-      MakeText(formulaBox, c.formula2.name,
-               QStringLiteral("应纳税额 = 应纳税所得额 x 税率 - 速算扣除数"), {55, 75}, normal);
+      MakeText(formulaBox, c.formula2.name, FromUtf8(kTaxFormula), {55, 75}, normal);
 
   c.rateLink.member =
-      MakeText(panel, c.rateLink.name, QStringLiteral("查看税率表"), {440, 312}, UiFont(15), kBlue);
+      MakeText(panel, c.rateLink.name, FromUtf8(labels::kRateLink), {440, 312}, UiFont(15), kBlue);
   c.rateLink.member->SetClickable(true);
-  c.slogan.member = MakeText(panel, c.slogan.name, QStringLiteral("Feniko - 我的个人所得税专家！"),
-                             {590, 89}, normal);
+  c.slogan.member = MakeText(panel, c.slogan.name, FromUtf8(labels::kSlogan), {590, 89}, normal);
   c.slogan.member->SetClickable(true);
   c.message.member = MakeText(panel, c.message.name, QString(), look.messagePlace, normal, kRed);
   c.message.member->SetAnnounced(true);
@@ -190,9 +191,8 @@ void TFrmMain::BuildCalcNewPage() {
                 .rateLink = {txtLinkRateNew, "txtLinkRateNew"},
                 .slogan = {txtLinkFeniko, "txtLinkFeniko"},
                 .message = {txtCalcMsgNew, "txtCalcMsgNew"}},
-               {.thresholdNote = QStringLiteral("注：当前起征额为3500元。"),
+               {.schedule = Schedule::Current,
                 .formulaBoxWidth = 330,
-                .formula1 = QStringLiteral("应纳税所得额 = 工资薪金所得 - 起征额(3500元)"),
                 .messagePlace = {296, 112},
                 .flat = false});
 
@@ -231,9 +231,8 @@ void TFrmMain::BuildCalcOldPage() {
                 .rateLink = {txtLinkRateOld, "txtLinkRateOld"},
                 .slogan = {StaticText7, "StaticText7"},
                 .message = {lblWarning, "lblWarning"}},
-               {.thresholdNote = QStringLiteral("注：当前起征额为2000元。"),
+               {.schedule = Schedule::Previous,
                 .formulaBoxWidth = 337,
-                .formula1 = QStringLiteral("应纳税所得额 = 工资薪金所得 - 起征额(2000元)"),
                 .messagePlace = {288, 108},
                 .flat = true});
 

@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "pages/ErrorDisplay.h"
+#include "pages/PageLabels.h"
 #include "platform/RegionalSettings.h"
 #include "ui/AppIcon.h"
 #include "ui/GeneralErrorBox.h"
@@ -152,12 +153,12 @@ void TFrmMain::BuildPageControl() {
   tabRateOld = MakePage("tabRateOld");
   tabRMB = MakePage("tabRMB");
   tabContact = MakePage("tabContact");
-  pageMain->addTab(tabCalcNew, QStringLiteral("计算器(新版)"));
-  pageMain->addTab(tabRateNew, QStringLiteral("税率表(新版)"));
-  pageMain->addTab(tabCalcOld, QStringLiteral("计算器(旧版)"));
-  pageMain->addTab(tabRateOld, QStringLiteral("税率表(旧版)"));
-  pageMain->addTab(tabRMB, QStringLiteral("人民币大小写"));
-  pageMain->addTab(tabContact, QStringLiteral("联系方式"));
+  pageMain->addTab(tabCalcNew, FromUtf8(labels::kTabCalcNew));
+  pageMain->addTab(tabRateNew, FromUtf8(labels::kTabRateNew));
+  pageMain->addTab(tabCalcOld, FromUtf8(labels::kTabCalcOld));
+  pageMain->addTab(tabRateOld, FromUtf8(labels::kTabRateOld));
+  pageMain->addTab(tabRMB, FromUtf8(labels::kTabRmb));
+  pageMain->addTab(tabContact, FromUtf8(labels::kTabContact));
   pageMain->setCurrentWidget(tabCalcNew);
   activeIndex_ = pageMain->currentIndex();
   connect(pageMain, &QTabWidget::currentChanged, this, &TFrmMain::OnPageChanged);

@@ -16,6 +16,8 @@
 #include "numtext/NumberText.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
+#include "pages/PageLabels.h"
+#include "pages/ScheduleTexts.h"
 #include "pages/TaxCalculation.h"
 #include "tax/USalary.h"
 #include "tax/USalaryOld.h"
@@ -102,6 +104,42 @@ void AppendScheduleJson(std::string& json, const SalarySchedule& schedule) {
         .append("}");
   }
   json.append("]}");
+}
+
+// A JSON string of one of the pages' own texts, which hold no quotation
+// mark, backslash or control character.
+void AppendJsonText(std::string& json, std::string_view text) {
+  json.append("\"").append(text).append("\"");
+}
+
+template <typename Texts>
+void AppendJsonTexts(std::string& json, const Texts& texts) {
+  json.push_back('[');
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) json.push_back(',');
+    AppendJsonText(json, texts[i]);
+  }
+  json.push_back(']');
+}
+
+void AppendScheduleTextsJson(std::string& json, Schedule schedule) {
+  const RateTableTexts table = RateTable(schedule);
+  json.append("{\"thresholdNote\":");
+  AppendJsonText(json, ThresholdNote(schedule));
+  json.append(",\"taxableIncomeFormula\":");
+  AppendJsonText(json, TaxableIncomeFormula(schedule));
+  json.append(",\"taxFormula\":");
+  AppendJsonText(json, kTaxFormula);
+  json.append(",\"rateTable\":{\"title\":");
+  AppendJsonText(json, table.title);
+  json.append(",\"heads\":");
+  AppendJsonTexts(json, table.heads);
+  json.append(",\"rows\":[");
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    if (i > 0) json.push_back(',');
+    AppendJsonTexts(json, table.rows[i]);
+  }
+  json.append("]}}");
 }
 
 }  // namespace
@@ -192,6 +230,34 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t bytes) {
   const std::string_view now = SetDecimalSeparator(Input(bytes));
   return static_cast<std::uint32_t>(PutUtf16(now, buffers().output.data()) -
+                                    buffers().output.data());
+}
+
+// The fixed texts of the pages' tabs and controls, and the application's
+// title, as one JSON object in the output; returns its length.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_labels() {
+  std::string json = "{\"applicationTitle\":";
+  AppendJsonText(json, kApplicationTitle);
+  for (const labels::NamedLabel& label : labels::kNamedLabels) {
+    json.push_back(',');
+    AppendJsonText(json, label.name);
+    json.push_back(':');
+    AppendJsonText(json, label.text);
+  }
+  json.push_back('}');
+  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
+                                    buffers().output.data());
+}
+
+// The texts of both schedules' calculator pages and rate tables that state
+// their figures, as JSON in the output; returns its length.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedule_texts() {
+  std::string json = "{\"current\":";
+  AppendScheduleTextsJson(json, Schedule::Current);
+  json.append(",\"previous\":");
+  AppendScheduleTextsJson(json, Schedule::Previous);
+  json.push_back('}');
+  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
                                     buffers().output.data());
 }
 

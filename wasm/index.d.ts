@@ -62,6 +62,24 @@ export interface ScheduleTable {
   readonly levels: readonly ScheduleLevel[];
 }
 
+/** What a calculator page and its rate table say of one schedule, as the window words it. */
+export interface ScheduleTexts {
+  /** "注：当前起征额为3500元。" */
+  readonly thresholdNote: string;
+  /** "应纳税所得额 = 工资薪金所得 - 起征额(3500元)" */
+  readonly taxableIncomeFormula: string;
+  /** "应纳税额 = 应纳税所得额 x 税率 - 速算扣除数" */
+  readonly taxFormula: string;
+  readonly rateTable: {
+    /** "9月 1 日起调整后的个税 7 级超额累进税率一览表" */
+    readonly title: string;
+    /** The three column heads. */
+    readonly heads: readonly string[];
+    /** Per level: its range ("全月应纳税额超过 1500 元至 4500 元"), its rate ("10%"), its quick deduction ("105"). */
+    readonly rows: readonly (readonly string[])[];
+  };
+}
+
 export interface Feniko {
   /** The capital text of an amount as typed ("105.30" → "壹佰零伍元叁角"). */
   toCapital(amountText: string): CapitalOutcome;
@@ -94,6 +112,14 @@ export interface Feniko {
   readonly decimalSeparator: string;
   /** The two schedules, from the engine's tables. */
   readonly schedules: { readonly current: ScheduleTable; readonly previous: ScheduleTable };
+  /** The texts that state each schedule's figures, written by the engine from its tables. */
+  readonly scheduleTexts: { readonly current: ScheduleTexts; readonly previous: ScheduleTexts };
+  /**
+   * The fixed texts of the window's tabs and controls, by name
+   * (`incomeCaption`: "收入金额：", `calculate`: "开始计算", `copied`: the copy
+   * confirmation, …), and `applicationTitle` ("Feniko").
+   */
+  readonly labels: { readonly [name: string]: string };
 }
 
 /**

@@ -75,6 +75,8 @@ function engineFunctions(engine) {
   engine._feniko_to_capital_batch(0);
   engine._feniko_calculate_tax(0, 0);
   engine._feniko_schedules();
+  engine._feniko_schedule_texts();
+  engine._feniko_labels();
   engine._feniko_capital_tsv(0);
   engine._feniko_tsv_output();
   return {
@@ -86,6 +88,8 @@ function engineFunctions(engine) {
     calculateTax: engine._feniko_calculate_tax,
     setDecimalSeparator: engine._feniko_set_decimal_separator,
     schedules: engine._feniko_schedules,
+    scheduleTexts: engine._feniko_schedule_texts,
+    labels: engine._feniko_labels,
     capitalTsv: engine._feniko_capital_tsv,
     tsvOutput: engine._feniko_tsv_output,
   };
@@ -261,6 +265,8 @@ function createFeniko(engine) {
   }
 
   const schedules = deepFreeze(JSON.parse(take(outputAt, call.schedules())));
+  const scheduleTexts = deepFreeze(JSON.parse(take(outputAt, call.scheduleTexts())));
+  const labels = deepFreeze(JSON.parse(take(outputAt, call.labels())));
 
   return Object.freeze({
     toCapital,
@@ -272,6 +278,8 @@ function createFeniko(engine) {
       return separator;
     },
     schedules,
+    scheduleTexts,
+    labels,
   });
 }
 

@@ -142,6 +142,24 @@ test('the schedules come from the engine, frozen', () => {
   assert.ok(Object.isFrozen(current.levels[0]) && Object.isFrozen(feniko.schedules));
 });
 
+test('the schedule texts state the figures of the schedules, frozen', () => {
+  const { current, previous } = feniko.scheduleTexts;
+  assert.equal(current.thresholdNote, '注：当前起征额为3500元。');
+  assert.equal(previous.taxableIncomeFormula, '应纳税所得额 = 工资薪金所得 - 起征额(2000元)');
+  assert.equal(current.rateTable.title, '9月 1 日起调整后的个税 7 级超额累进税率一览表');
+  assert.deepEqual(current.rateTable.rows[1], ['全月应纳税额超过 1500 元至 4500 元', '10%', '105']);
+  assert.equal(previous.rateTable.rows.length, feniko.schedules.previous.levels.length);
+  assert.ok(Object.isFrozen(current.rateTable.rows[0]) && Object.isFrozen(feniko.scheduleTexts));
+});
+
+test('the labels are the window\'s, by name, frozen', () => {
+  assert.equal(feniko.labels.applicationTitle, 'Feniko');
+  assert.equal(feniko.labels.incomeCaption, '收入金额：');
+  assert.equal(feniko.labels.copied, '大写数字金额已经成功复制到剪贴板上了。');
+  assert.ok(feniko.labels.numerals.endsWith('整（正）。 '));
+  assert.ok(Object.isFrozen(feniko.labels));
+});
+
 test('loadFeniko takes the .wasm from a path, from its bytes or compiled, and says what is wrong', async () => {
   const wasmPath = join(packageDir, 'feniko.wasm');
   const bytes = await readFile(wasmPath);

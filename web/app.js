@@ -1,0 +1,225 @@
+// The page: wires the calculators, the converter and the rate tables to the
+// engine. Every text and figure that the engine gives is shown as it comes;
+// this file only decides where it goes.
+
+performance.mark('feniko-start');
+const views = [...document.querySelectorAll('main > .view')];
+const navLinks = [...document.querySelectorAll('nav a')];
+let feniko = null;
+
+// The decimal separator of the browser's language, as the desktop takes the
+// one of the regional settings (the engine takes "." for anything but one
+// character).
+function applyDecimalSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  feniko.setDecimalSeparator(parts.find((part) => part.type === 'decimal')?.value ?? '.');
+}
+
+// Selects the whole text without moving the focus; the selection shows once
+// the box has it.
+function selectWhole(box) {
+  box.setSelectionRange(0, box.value.length);
+}
+
+function focusAndSelect(box) {
+  box.focus();
+  box.select();
+}
+
+// Enter acts on its release, as on the desktop, once per press however long
+// it is held. Only an Enter pressed in the box counts: not one that closed a
+// message box and is let go after the focus came back, nor one that ends an
+// input method's composition, which only commits the composed text.
+function onEnterReleased(box, action) {
+  let pressed = false;
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') pressed = !(event.isComposing || event.keyCode === 229);
+  });
+  box.addEventListener('keyup', (event) => {
+    if (event.key !== 'Enter' || !pressed) return;
+    pressed = false;
+    action();
+  });
+}
+
+function onClick(section, action, handler) {
+  section.querySelector(`[data-action="${action}"]`).addEventListener('click', handler);
+}
+
+function showFailure(text) {
+  const dialog = document.getElementById('failure');
+  document.getElementById('failure-text').textContent = text;
+  dialog.showModal();
+}
+
+// The zero texts of the result lines: what the engine shows with every
+// answer that is not a result.
+function zeroLines() {
+  return feniko.calculateTax('', 'current').lines;
+}
+
+function setUpCalculator(section) {
+  const schedule = section.dataset.schedule;
+  const box = section.querySelector('input.amount');
+  const message = section.querySelector('.message');
+  const lines = [...section.querySelectorAll('.lines li')];
+  const showLines = (texts) => texts.forEach((text, i) => (lines[i].textContent = text));
+  showLines(zeroLines());
+
+  const calculate = () => {
+    const outcome = feniko.calculateTax(box.value, schedule);
+    // The colour stays as last set until the next message sets it.
+    if (outcome.message) message.dataset.colour = outcome.colour;
+    message.textContent = outcome.message;
+    showLines(outcome.lines);
+    if (outcome.selectsIncome) selectWhole(box);
+  };
+  onClick(section, 'calculate', calculate);
+  onEnterReleased(box, () => {
+    calculate();
+    focusAndSelect(box);
+  });
+  onClick(section, 'reset', () => {
+    // The previous schedule's page leaves its message on screen, as the
+    // desktop's does.
+    if (schedule === 'current') message.textContent = '';
+    box.value = '';
+    box.focus();
+    showLines(zeroLines());
+  });
+}
+
+// Puts the box's whole text on the clipboard. A page served over plain HTTP
+// from another machine has no Clipboard API; there the box's text is
+// selected and copied the older way.
+async function copyText(box) {
+  if (navigator.clipboard) {
+    await navigator.clipboard.writeText(box.value);
+    return;
+  }
+  box.select();
+  if (!document.execCommand('copy')) throw new Error('the browser did not copy the text');
+}
+
+function setUpConverter(section) {
+  const money = section.querySelector('#money');
+  const bigMoney = section.querySelector('#big-money');
+  const message = section.querySelector('.message');
+
+  const convert = () => {
+    message.textContent = '';
+    const outcome = feniko.toCapital(money.value);
+    if (outcome.kind === 'invalid') {
+      message.textContent = outcome.message;
+      selectWhole(money);
+    } else if (outcome.kind === 'error') {
+      // As the desktop's general error display: the result stays, nothing
+      // is selected.
+      showFailure(outcome.message);
+    } else {
+      bigMoney.value = outcome.text;
+      selectWhole(money);
+    }
+  };
+  onClick(section, 'convert', convert);
+  onEnterReleased(money, convert);
+  onClick(section, 'clear', () => {
+    message.textContent = '';
+    money.value = '';
+    bigMoney.value = '';
+    money.focus();
+  });
+  onClick(section, 'copy', async () => {
+    try {
+      await copyText(bigMoney);
+    } catch (error) {
+      showFailure(error.message);
+      return;
+    }
+    document.getElementById('copied').showModal();
+  });
+}
+
+// The texts that state a schedule's figures (the threshold note, the
+// formulas, the rate table), as the engine writes them from its tables.
+function fillScheduleTexts(section) {
+  const texts = feniko.scheduleTexts[section.dataset.schedule];
+  for (const element of section.querySelectorAll('[data-text]')) {
+    element.textContent = element.dataset.text.split('.').reduce((value, key) => value[key], texts);
+  }
+  const table = section.querySelector('table');
+  if (!table) return;
+  const heads = table.tHead.rows[0];
+  for (const head of texts.rateTable.heads) {
+    const cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.textContent = head;
+    heads.append(cell);
+  }
+  for (const cells of texts.rateTable.rows) {
+    const row = table.tBodies[0].insertRow();
+    for (const text of cells) row.insertCell().textContent = text;
+  }
+}
+
+// One view at a time, named by the address's fragment; the calculators'
+// links and the tables' links lead from one to the other.
+function showView({ focus }) {
+  const id = location.hash.slice(1);
+  const view = views.find((v) => v.id === id) ?? views[0];
+  for (const v of views) v.hidden = v !== view;
+  for (const link of navLinks) {
+    if (link.hash === `#${view.id}`) link.setAttribute('aria-current', 'page');
+    else link.removeAttribute('aria-current');
+  }
+  if (!focus) return;
+  const box = view.querySelector('input.amount');
+  if (box) focusAndSelect(box);
+  else view.querySelector('h2').focus();
+}
+
+function showUnavailable(text) {
+  const notice = document.getElementById('unavailable');
+  if (text) notice.textContent = text;
+  notice.hidden = false;
+  document.querySelector('nav').hidden = true;
+  document.getElementById('main').hidden = true;
+}
+
+async function start() {
+  if (typeof WebAssembly !== 'object') {
+    showUnavailable();
+    return;
+  }
+  try {
+    // Imported here, after the check: where WebAssembly is missing the
+    // engine's module could not even be evaluated.
+    const { loadFeniko } = await import('./engine/feniko.mjs');
+    performance.mark('feniko-module');
+    feniko = await loadFeniko();
+    performance.mark('feniko-engine');
+  } catch (error) {
+    showUnavailable(`本页的计算引擎未能载入：${error.message}`);
+    return;
+  }
+  applyDecimalSeparator();
+  window.addEventListener('languagechange', applyDecimalSeparator);
+  for (const section of document.querySelectorAll('[data-schedule]')) fillScheduleTexts(section);
+  for (const section of document.querySelectorAll('.calculator')) setUpCalculator(section);
+  setUpConverter(document.getElementById('rmb'));
+  for (const dialog of document.querySelectorAll('dialog')) {
+    onClick(dialog, 'close', () => dialog.close());
+  }
+  window.addEventListener('hashchange', () => showView({ focus: true }));
+  showView({ focus: true });
+  performance.mark('feniko-ready');
+  document.documentElement.dataset.ready = 'true';
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {
+      // Without the worker the page still works; only offline use is lost.
+    });
+  }
+}
+
+showView({ focus: false });
+start();

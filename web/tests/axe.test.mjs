@@ -1,0 +1,80 @@
+// axe-core with its default rules (WCAG 2 A and AA, best practices) on every
+// view, with and without results and messages on screen, in the light and
+// dark schemes, at a phone's and a desktop's width. With
+// FENIKO_WEB_SCREENSHOTS=DIR it also saves the screenshots of the README.
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { launchChromium, openPage, startServer } from './lib.mjs';
+
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const SCREENSHOTS = process.env.FENIKO_WEB_SCREENSHOTS;
+
+// Each view, and what is typed there before the check.
+const VIEWS = [
+  { view: 'calc-new', typed: '5000', name: 'calc-new with a result' },
+  { view: 'calc-new', typed: '3500', name: 'calc-new with the tax-free notice' },
+  { view: 'calc-old', typed: 'abc', name: 'calc-old with the red message' },
+  { view: 'rate-new', name: 'rate-new' },
+  { view: 'rate-old', name: 'rate-old' },
+  { view: 'rmb', typed: '105.30', name: 'rmb with a result' },
+  { view: 'rmb', typed: 'abc', name: 'rmb with its message' },
+  { view: 'rmb', typed: '-5', name: 'rmb with the error box' },
+];
+const SCHEMES = ['light', 'dark'];
+const WIDTHS = [360, 1280];
+
+let browser;
+let server;
+let address;
+
+before(async () => {
+  ({ server, address } = await startServer());
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+for (const colorScheme of SCHEMES) {
+  for (const width of WIDTHS) {
+    test(`axe: no violations, ${colorScheme} scheme, ${width} px`, async () => {
+      const { context, page, watcher } = await openPage(browser, address, {
+        colorScheme,
+        viewport: { width, height: width < 600 ? 740 : 800 },
+      });
+      try {
+        // Evaluated by the test driver, not through a <script>, which the
+        // page's policy would refuse.
+        await page.evaluate(AXE);
+        const failures = [];
+        for (const { view, typed, name } of VIEWS) {
+          await page.evaluate((v) => (location.hash = v), view);
+          await page.locator(`#${view}`).waitFor();
+          if (typed !== undefined) {
+            const box = page.locator(`#${view} input.amount`);
+            await box.fill(typed);
+            await box.press('Enter');
+          }
+          const results = await page.evaluate(() => axe.run(document));
+          const violations = results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+          console.log(`axe ${colorScheme} ${width}px ${name}: ${violations.length} violations, ${results.passes.length} rules passed`);
+          if (violations.length) failures.push(`${name}: ${violations.join('; ')}`);
+          if (SCREENSHOTS && typed === '5000') {
+            await page.screenshot({ path: join(SCREENSHOTS, `web-${view}-${colorScheme}-${width}.png`), fullPage: width < 600 });
+          }
+          await page.evaluate(() => document.querySelector('dialog[open]')?.close());
+        }
+        assert.deepEqual(failures, []);
+        watcher.check();
+      } finally {
+        await context.close();
+      }
+    });
+  }
+}

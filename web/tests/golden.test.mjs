@@ -1,0 +1,160 @@
+// The page gives, text for text, what feniko-cli gives for the same typed
+// amounts: the reviewed examples of the capital golden file, every bound of
+// both schedules and a cent either side, and a fixed spread of amounts as
+// people type them, odd ones included.
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import { engineSchedules, launchChromium, openPage, startServer } from './lib.mjs';
+
+const CLI = process.env.FENIKO_CLI ?? new URL('../../build/release/cli/feniko-cli', import.meta.url).pathname;
+const GOLDEN = new URL('../../convert/tests/capital.tsv', import.meta.url);
+
+function goldenAmounts() {
+  return readFileSync(GOLDEN, 'utf8')
+    .split('\n')
+    .filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split('\t')[0]);
+}
+
+// The schedules' thresholds and level bounds in yuan of income, and a cent
+// and half a cent either side.
+function boundAmounts(schedules) {
+  const amounts = [];
+  for (const { threshold, levels } of Object.values(schedules)) {
+    const bounds = [0, ...levels.map((level) => level.upTo).filter((upTo) => upTo !== null)];
+    for (const bound of bounds) {
+      for (const step of [-0.01, -0.005, 0, 0.004, 0.005, 0.01]) {
+        amounts.push((threshold + bound + step).toFixed(3).replace(/0$/, ''));
+      }
+    }
+  }
+  return amounts;
+}
+
+// A fixed pseudo-random spread: one to ten digits, none, one or two decimals,
+// and now and then a form that the page must refuse or read its own way.
+function spreadAmounts(count) {
+  let seed = 20;
+  const next = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  const odd = ['', ' ', 'abc', '1e5', '1E3', '-5', '-100', '+5000', ' 5000', '5000 ', '5000.', '.5',
+    '5,000', '５０００', '1e500', '0', '0.00', '9999999999', '12345678901234', '0x10', '1_000', '٣'];
+  const amounts = [...odd];
+  while (amounts.length < count) {
+    const digits = 1 + next(10);
+    let text = String(1 + next(9));
+    for (let i = 1; i < digits; i++) text += next(10);
+    const decimals = next(3);
+    if (decimals > 0) {
+      text += '.';
+      for (let i = 0; i < decimals; i++) text += next(10);
+    }
+    amounts.push(text);
+  }
+  return amounts;
+}
+
+function runCli(args, amounts) {
+  const run = spawnSync(CLI, args, { input: `${amounts.join('\n')}\n`, encoding: 'utf8', env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+  assert.ok(run.status === 0 || run.status === 1, `${CLI} ${args.join(' ')}: ${run.stderr}`);
+  return run.stdout;
+}
+
+// Per amount: the message line, or the six lines (answers are separated by
+// one blank line).
+function cliTax(schedule, amounts) {
+  const args = schedule === 'previous' ? ['tax', '--old'] : ['tax'];
+  const answers = runCli(args, amounts).replace(/\n$/, '').split('\n\n').map((answer) => answer.split('\n'));
+  assert.equal(answers.length, amounts.length);
+  return answers;
+}
+
+function cliCapital(amounts) {
+  const answers = runCli(['rmb', '--tsv'], amounts).replace(/\n$/, '').split('\n').map((line) => {
+    const [, kind, text] = line.split('\t');
+    return `${kind}: ${text}`;
+  });
+  assert.equal(answers.length, amounts.length);
+  return answers;
+}
+
+let browser;
+let server;
+let address;
+
+before(async () => {
+  ({ server, address } = await startServer());
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Enter in the box runs the page's own handler; the answers are read off the
+// page as shown.
+function pageTax(page, view, amounts) {
+  return page.evaluate(
+    ({ view, amounts }) => {
+      const section = document.getElementById(view);
+      const box = section.querySelector('input.amount');
+      const message = section.querySelector('.message');
+      const lines = [...section.querySelectorAll('.lines li')];
+      return amounts.map((amount) => {
+        box.value = amount;
+        for (const type of ['keydown', 'keyup']) box.dispatchEvent(new KeyboardEvent(type, { key: 'Enter', bubbles: true }));
+        return message.textContent ? [message.textContent] : lines.map((line) => line.textContent);
+      });
+    },
+    { view, amounts },
+  );
+}
+
+function pageCapital(page, amounts) {
+  return page.evaluate((amounts) => {
+    const money = document.getElementById('money');
+    const result = document.getElementById('big-money');
+    const message = document.getElementById('money-message');
+    const failure = document.getElementById('failure');
+    return amounts.map((amount) => {
+      money.value = amount;
+      for (const type of ['keydown', 'keyup']) money.dispatchEvent(new KeyboardEvent(type, { key: 'Enter', bubbles: true }));
+      if (failure.open) {
+        failure.close();
+        return `error: ${document.getElementById('failure-text').textContent}`;
+      }
+      return message.textContent ? `message: ${message.textContent}` : `ok: ${result.value}`;
+    });
+  }, amounts);
+}
+
+test('the page answers as feniko-cli does', async () => {
+  const { context, page, watcher } = await openPage(browser, address);
+  try {
+    const schedules = await engineSchedules(page);
+    const amounts = [...goldenAmounts(), ...boundAmounts(schedules), ...spreadAmounts(2000)];
+    let compared = 0;
+    for (const [view, schedule] of [['calc-new', 'current'], ['calc-old', 'previous']]) {
+      await page.evaluate((v) => (location.hash = v), view);
+      const shown = await pageTax(page, view, amounts);
+      const expected = cliTax(schedule, amounts);
+      shown.forEach((answer, i) => assert.deepEqual(answer, expected[i], `${schedule} "${amounts[i]}"`));
+      compared += amounts.length;
+    }
+    await page.evaluate(() => (location.hash = 'rmb'));
+    const shown = await pageCapital(page, amounts);
+    const expected = cliCapital(amounts);
+    shown.forEach((answer, i) => assert.equal(answer, expected[i], `capital "${amounts[i]}"`));
+    compared += amounts.length;
+    console.log(`compared with feniko-cli: ${compared} cases (${amounts.length} amounts, two schedules and the converter)`);
+    watcher.check();
+  } finally {
+    await context.close();
+  }
+});

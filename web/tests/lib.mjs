@@ -1,0 +1,97 @@
+// Shared by the page's browser tests: Debian's Chromium driven headless by
+// playwright-core, the built page served on 127.0.0.1, and a watch on every
+// page for what must never happen (a console error or warning, an uncaught
+// exception, a Content-Security-Policy violation, a request that leaves the
+// page's origin).
+
+import assert from 'node:assert/strict';
+import { chromium } from 'playwright-core';
+import { serve } from '../tools/serve.mjs';
+
+export const SITE = process.env.FENIKO_WEB_SITE ?? new URL('../../build/web/site', import.meta.url).pathname;
+
+const CHROMIUM_FLAGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+// Playwright gives each launch a fresh, empty profile folder of its own and
+// removes it on close; it also adds --headless.
+export function launchChromium(extraFlags = []) {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [...CHROMIUM_FLAGS, ...extraFlags],
+  });
+}
+
+export function startServer() {
+  return serve(SITE);
+}
+
+// Records what must not happen on the pages of `context`; check() fails the
+// test with all of it.
+export function watch(context, origin) {
+  const problems = [];
+  context.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith(origin) && !url.startsWith('data:') && !url.startsWith('blob:')) {
+      problems.push(`request outside the origin: ${url}`);
+    }
+  });
+  const watchPage = (page) => {
+    page.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'warning') {
+        problems.push(`console ${message.type()}: ${message.text()}`);
+      }
+    });
+    page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+  };
+  context.pages().forEach(watchPage);
+  context.on('page', watchPage);
+  context.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      console.error(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`);
+    });
+  });
+  return {
+    problems,
+    check() {
+      assert.deepEqual(problems, [], problems.join('\n'));
+    },
+  };
+}
+
+// A new context and page on the served page, watched; `view` is a fragment
+// such as 'rmb'. Waits until the engine is loaded.
+export async function openPage(browser, address, { view = '', ...options } = {}) {
+  const context = await browser.newContext(options);
+  const watcher = watch(context, address.replace(/\/$/, ''));
+  const page = await context.newPage();
+  await page.goto(address + (view ? `#${view}` : ''));
+  await page.locator('html[data-ready="true"]').waitFor({ state: 'attached', timeout: 10000 });
+  return { context, page, watcher };
+}
+
+// The texts that a calculator view shows: its message and its six lines.
+export async function calculatorTexts(page, view) {
+  const section = page.locator(`#${view}`);
+  return {
+    message: await section.locator('.message').textContent(),
+    lines: await section.locator('.lines li').allTextContents(),
+  };
+}
+
+// The engine's own schedules, from an engine loaded in the page beside the
+// page's own.
+export function engineSchedules(page) {
+  return page.evaluate(async () => {
+    const { loadFeniko } = await import('./engine/feniko.mjs');
+    return (await loadFeniko()).schedules;
+  });
+}

@@ -1,0 +1,378 @@
+// The page as a visitor meets it: real key presses and clicks, and what the
+// page then shows, the focus and the selection included.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { calculatorTexts, engineSchedules, launchChromium, openPage, startServer } from './lib.mjs';
+
+const ZERO_LINES = [
+  '收入金额：0.00元',
+  '应纳税所得额：0.00元',
+  '适用税率：0%',
+  '速算扣除数：0.00元',
+  '应纳税额：0.00元',
+  '税后收入：0.00元',
+];
+
+let browser;
+let server;
+let address;
+
+before(async () => {
+  ({ server, address } = await startServer());
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Opens the page on `view`, runs `body`, then checks that nothing went wrong
+// on the way.
+async function onPage(view, body, options = {}) {
+  const { context, page, watcher } = await openPage(browser, address, { view, ...options });
+  try {
+    await body(page);
+    watcher.check();
+  } finally {
+    await context.close();
+  }
+}
+
+async function selection(page) {
+  return page.evaluate(() => {
+    const box = document.activeElement;
+    return {
+      id: box.id,
+      selected: box.value?.slice(box.selectionStart, box.selectionEnd),
+    };
+  });
+}
+
+async function typeAndEnter(box, text) {
+  await box.fill('');
+  await box.pressSequentially(text);
+  await box.press('Enter');
+}
+
+describe('tax calculators', () => {
+  test('5000 and Enter on the current schedule: the six lines, the box focused and selected', () =>
+    onPage('calc-new', async (page) => {
+      const box = page.getByRole('textbox', { name: '收入金额：' });
+      assert.equal(await selection(page).then((s) => s.id), 'income-new');
+      await typeAndEnter(box, '5000');
+      assert.deepEqual(await calculatorTexts(page, 'calc-new'), {
+        message: '',
+        lines: [
+          '收入金额：5000 元',
+          '应纳税所得额：1500 元',
+          '适用税率：3%',
+          '速算扣除数：0 元',
+          '应纳税额：45 元',
+          '税后收入：4955 元',
+        ],
+      });
+      assert.deepEqual(await selection(page), { id: 'income-new', selected: '5000' });
+      // Typing now replaces the amount.
+      await page.keyboard.type('8000');
+      assert.equal(await box.inputValue(), '8000');
+    }));
+
+  test('5000 on the previous schedule', () =>
+    onPage('calc-old', async (page) => {
+      await typeAndEnter(page.getByRole('textbox', { name: '收入金额：' }), '5000');
+      assert.deepEqual((await calculatorTexts(page, 'calc-old')).lines, [
+        '收入金额：5000 元',
+        '应纳税所得额：3000 元',
+        '适用税率：15%',
+        '速算扣除数：125 元',
+        '应纳税额：325 元',
+        '税后收入：4675 元',
+      ]);
+    }));
+
+  const messageCases = [
+    { view: 'calc-new', typed: '3500', message: '收入金额小于等于3500元，不必纳税!', colour: 'blue', selected: '' },
+    { view: 'calc-old', typed: '2000', message: '收入金额小于等于2000元，不必纳税!', colour: 'blue', selected: '' },
+    { view: 'calc-new', typed: 'abc', message: '请输入有效的金额', colour: 'red', selected: 'abc' },
+    { view: 'calc-old', typed: 'abc', message: '请输入有效的金额', colour: 'red', selected: 'abc' },
+    { view: 'calc-new', typed: '', message: '请输入有效的金额', colour: 'red', selected: '' },
+    { view: 'calc-old', typed: '', message: '请输入有效的金额', colour: 'red', selected: '' },
+  ];
+  for (const c of messageCases) {
+    test(`${c.view}: "${c.typed}" and Enter gives the ${c.colour} message`, () =>
+      onPage(c.view, async (page) => {
+        const box = page.getByRole('textbox', { name: '收入金额：' });
+        // A result first: the message must bring the zero texts back.
+        await typeAndEnter(box, '9000');
+        await typeAndEnter(box, c.typed);
+        const message = page.locator(`#${c.view} .message`);
+        assert.deepEqual(await calculatorTexts(page, c.view), { message: c.message, lines: ZERO_LINES });
+        assert.equal(await message.getAttribute('data-colour'), c.colour);
+        assert.deepEqual(await selection(page), {
+          id: c.view === 'calc-new' ? 'income-new' : 'income-old',
+          selected: c.typed,
+        });
+      }));
+  }
+
+  test('the Calculate button leaves the focus on itself; an invalid amount is selected in the box', () =>
+    onPage('calc-new', async (page) => {
+      const box = page.getByRole('textbox', { name: '收入金额：' });
+      await box.pressSequentially('abc');
+      const button = page.getByRole('button', { name: '开始计算' });
+      await button.click();
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), '开始计算');
+      await box.focus();
+      assert.deepEqual(await selection(page), { id: 'income-new', selected: 'abc' });
+    }));
+
+  test('Reset clears the box and focuses it; only the current page clears its message', async () => {
+    for (const [view, keepsMessage] of [['calc-new', false], ['calc-old', true]]) {
+      await onPage(view, async (page) => {
+        const box = page.getByRole('textbox', { name: '收入金额：' });
+        await typeAndEnter(box, 'abc');
+        await page.getByRole('button', { name: '重置' }).click();
+        assert.equal(await box.inputValue(), '');
+        assert.equal((await selection(page)).id, view === 'calc-new' ? 'income-new' : 'income-old');
+        const { message, lines } = await calculatorTexts(page, view);
+        assert.equal(message, keepsMessage ? '请输入有效的金额' : '');
+        assert.deepEqual(lines, ZERO_LINES);
+      });
+    }
+  });
+
+  test('a comma locale reads and writes the comma, as the desktop follows the regional settings', () =>
+    onPage(
+      'calc-new',
+      async (page) => {
+        const box = page.getByRole('textbox', { name: '收入金额：' });
+        await typeAndEnter(box, '5000,5');
+        const { lines } = await calculatorTexts(page, 'calc-new');
+        assert.equal(lines[0], '收入金额：5000,5 元');
+        await typeAndEnter(box, '5000.5');
+        assert.equal((await calculatorTexts(page, 'calc-new')).message, '请输入有效的金额');
+      },
+      { locale: 'de-DE' },
+    ));
+});
+
+describe('capital converter', () => {
+  const box = (page) => page.getByRole('textbox', { name: '人民币小写金额：' });
+  const result = (page) => page.getByRole('textbox', { name: '人民币大写金额：' });
+  const message = (page) => page.locator('#money-message');
+
+  test('105.30 and Enter: the capital text, no message, the amount focused and selected', () =>
+    onPage('rmb', async (page) => {
+      await typeAndEnter(box(page), '105.30');
+      assert.equal(await result(page).inputValue(), '壹佰零伍元叁角');
+      assert.equal(await message(page).textContent(), '');
+      assert.deepEqual(await selection(page), { id: 'money', selected: '105.30' });
+    }));
+
+  test('examples, each after a result: the result stays where the amount fails', () =>
+    onPage('rmb', async (page) => {
+      const cases = [
+        { typed: '0.125', result: '壹角贰分', message: '' },
+        { typed: '1e5', result: '壹拾万元整', message: '' },
+        { typed: 'abc', result: '壹拾万元整', message: '请检查输入的小写金额是否有效。' },
+        { typed: '', result: '壹拾万元整', message: '请检查输入的小写金额是否有效。' },
+        { typed: '1e500', result: '壹拾万元整', message: '请检查输入的小写金额是否有效。' },
+        { typed: '0', result: '', message: '' },
+      ];
+      for (const c of cases) {
+        await typeAndEnter(box(page), c.typed);
+        assert.deepEqual(
+          { typed: c.typed, result: await result(page).inputValue(), message: await message(page).textContent() },
+          c,
+        );
+      }
+    }));
+
+  test('-5 shows the general error; the result stays and the message line is empty', () =>
+    onPage('rmb', async (page) => {
+      await typeAndEnter(box(page), '105.30');
+      await typeAndEnter(box(page), '-5');
+      const dialog = page.getByRole('alertdialog', { name: 'Feniko' });
+      await dialog.waitFor();
+      assert.equal(await dialog.locator('#failure-text').textContent(), "'-' is not a valid integer value.");
+      assert.equal(await result(page).inputValue(), '壹佰零伍元叁角');
+      assert.equal(await message(page).textContent(), '');
+      await page.keyboard.press('Enter');
+      await dialog.waitFor({ state: 'hidden' });
+    }));
+
+  test('Copy puts the result box text on the clipboard, hand edits included, and confirms', () =>
+    onPage(
+      'rmb',
+      async (page) => {
+        await typeAndEnter(box(page), '105.30');
+        await result(page).press('End');
+        await result(page).pressSequentially('整');
+        await page.getByRole('button', { name: '复制结果' }).click();
+        const dialog = page.getByRole('dialog', { name: '复制结果' });
+        await dialog.waitFor();
+        assert.match(await dialog.textContent(), /大写数字金额已经成功复制到剪贴板上了。/);
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '壹佰零伍元叁角整');
+        await page.keyboard.press('Enter');
+        await dialog.waitFor({ state: 'hidden' });
+        // The focus goes back to the button that opened the box.
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), '复制结果');
+      },
+      { permissions: ['clipboard-read', 'clipboard-write'] },
+    ));
+
+  test('Clear empties everything and focuses the amount box', () =>
+    onPage('rmb', async (page) => {
+      await typeAndEnter(box(page), '105.30');
+      await typeAndEnter(box(page), 'abc');
+      await page.getByRole('button', { name: '清空重来' }).click();
+      assert.deepEqual(
+        [await box(page).inputValue(), await result(page).inputValue(), await message(page).textContent()],
+        ['', '', ''],
+      );
+      assert.equal((await selection(page)).id, 'money');
+    }));
+});
+
+describe('rate tables', () => {
+  const tables = {
+    'rate-new': {
+      title: '9月 1 日起调整后的个税 7 级超额累进税率一览表',
+      rows: [
+        ['全月应纳税额不超过 1500 元', '3%', '0'],
+        ['全月应纳税额超过 1500 元至 4500 元', '10%', '105'],
+        ['全月应纳税额超过 4500 元至 9000 元', '20%', '555'],
+        ['全月应纳税额超过 9000 元至 35000 元', '25%', '1005'],
+        ['全月应纳税额超过 35000 元至 55000 元', '30%', '2755'],
+        ['全月应纳税额超过 55000 元至 80000 元', '35%', '5505'],
+        ['全月应纳税额超过 80000 元', '45%', '13505'],
+      ],
+    },
+    'rate-old': {
+      title: '现行个税 9 级超额累进税率一览表',
+      rows: [
+        ['全月应纳税额不超过 500 元', '5%', '0'],
+        ['全月应纳税额超过 500 元至 2000 元', '10%', '25'],
+        ['全月应纳税额超过 2000 元至 5000 元', '15%', '125'],
+        ['全月应纳税额超过 5000 元至 20000 元', '20%', '375'],
+        ['全月应纳税额超过 20000 元至 40000 元', '25%', '1375'],
+        ['全月应纳税额超过 40000 元至 60000 元', '30%', '3375'],
+        ['全月应纳税额超过 60000 元至 80000 元', '35%', '6375'],
+        ['全月应纳税额超过 80000 元至 100000 元', '40%', '10375'],
+        ['全月应纳税额超过 100000 元', '45%', '15375'],
+      ],
+    },
+  };
+  for (const [view, expected] of Object.entries(tables)) {
+    test(`${view}: a real table, reached from its calculator and leading back to it`, () =>
+      onPage(view.replace('rate', 'calc'), async (page) => {
+        await page.getByRole('link', { name: '查看税率表' }).click();
+        const table = page.getByRole('table', { name: expected.title });
+        await table.waitFor();
+        assert.deepEqual(await table.getByRole('columnheader').allTextContents(), [
+          '全月应纳税所得额',
+          '税　率(%)',
+          '速算扣除数(元)',
+        ]);
+        const rows = await table.locator('tbody tr').evaluateAll((trs) =>
+          trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)),
+        );
+        assert.deepEqual(rows, expected.rows);
+        await page.getByRole('link', { name: view === 'rate-new' ? '计算器(新版)' : '计算器(旧版)' }).last().click();
+        await page.waitForFunction(() => document.activeElement?.classList.contains('amount'));
+        assert.equal(page.url().split('#')[1], view.replace('rate', 'calc'));
+      }));
+  }
+
+  test('the statement of what the page computes agrees with the engine', () =>
+    onPage('', async (page) => {
+      const schedules = await engineSchedules(page);
+      const stated = await page.locator('[data-stated]').evaluateAll((spans) =>
+        spans.map((s) => [s.dataset.stated, s.textContent]),
+      );
+      assert.equal(stated.length, 4);
+      for (const [name, text] of stated) {
+        const [schedule, what] = name.split('-');
+        const { threshold, levels } = schedules[schedule];
+        assert.equal(text, String(what === 'threshold' ? threshold : levels.length), name);
+      }
+    }));
+});
+
+describe('keyboard alone', () => {
+  test('Tab reaches every link, box and button of each view, and Enter operates them', () =>
+    onPage('calc-new', async (page) => {
+      for (const view of ['calc-new', 'rate-new', 'calc-old', 'rate-old', 'rmb']) {
+        await page.evaluate((v) => (location.hash = v), view);
+        await page.locator(`#${view}`).waitFor();
+        await page.evaluate(() => document.activeElement?.blur());
+        const controls = await page.evaluate(() =>
+          [...document.querySelectorAll('a, button, input')]
+            .filter((e) => e.checkVisibility())
+            .map((e) => e.id || e.textContent),
+        );
+        const reached = new Set();
+        for (let i = 0; i < controls.length + 2; ++i) {
+          await page.keyboard.press('Tab');
+          reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+        }
+        for (const control of controls) assert.ok(reached.has(control), `${view}: ${control} not reached by Tab`);
+      }
+      // Operate the converter by keys: the Convert button by Space, the
+      // nav link by Enter.
+      await page.getByRole('textbox', { name: '人民币小写金额：' }).fill('105.30');
+      await page.getByRole('button', { name: '开始转换' }).focus();
+      await page.keyboard.press('Space');
+      assert.equal(await page.getByRole('textbox', { name: '人民币大写金额：' }).inputValue(), '壹佰零伍元叁角');
+      await page.getByRole('link', { name: '计算器(新版)' }).focus();
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.activeElement?.id === 'income-new');
+    }));
+});
+
+describe('content policy', () => {
+  test('an inline script or style is refused and reported', async () => {
+    const { context, page, watcher } = await openPage(browser, address);
+    try {
+      await page.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'window.injected = true';
+        const style = document.createElement('style');
+        style.textContent = 'body { display: none }';
+        document.head.append(script, style);
+      });
+      await page.waitForFunction(() => true);
+      assert.equal(await page.evaluate(() => window.injected), undefined);
+      assert.ok(await page.locator('main').isVisible());
+      const reported = watcher.problems.filter((problem) => problem.includes('CSP violation')).sort();
+      assert.deepEqual(reported, ['console error: CSP violation: script-src-elem inline', 'console error: CSP violation: style-src-elem inline']);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('without WebAssembly', () => {
+  // As in a browser that has it switched off (a locked-down mode, a policy):
+  // no WebAssembly object at all.
+  test('a clear message instead of a blank page', async () => {
+    const context = await browser.newContext();
+    try {
+      await context.addInitScript(() => delete globalThis.WebAssembly);
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(address);
+      const notice = page.getByRole('alert');
+      await notice.waitFor();
+      assert.match(await notice.textContent(), /WebAssembly/);
+      assert.equal(await page.locator('main').isVisible(), false);
+      assert.ok(await page.locator('#scope').isVisible());
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
