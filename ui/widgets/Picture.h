@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/widgets/Clickable.h"
+
 namespace feniko::ui {
 
 // An SVG picture drawn at its own size from the box's top-left corner, neither
@@ -18,7 +20,7 @@ class Picture : public QWidget {
 
   QSize NaturalSize() const;
   void SetClickable(bool clickable);
-  bool IsClickable() const { return clickable_; }
+  bool IsClickable() const { return click_.Is(); }
 
  signals:
   void clicked();
@@ -32,8 +34,7 @@ class Picture : public QWidget {
   // Shared by the pictures of one resource (the logo is on two pages): each
   // file is read and parsed once.
   std::shared_ptr<QSvgRenderer> renderer_;
-  bool clickable_ = false;
-  bool pressed_ = false;
+  Clickable click_;
 };
 
 }  // namespace feniko::ui
