@@ -33,7 +33,7 @@ require_windows_qt() {
   [ -f "$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" ] && return 0
   windows_qt_archive >/dev/null && return 0
   stage_not_run "no $WINDOWS_QT_NAME.tar.xz (the Qt for MinGW-w64) in FENIKO_WINDOWS_QT_DIR, $WINDOWS_QT_BUILT_DIR or ../shared/windows" \
-    "./dev windows-qt (builds it from Debian's sources, about an hour on 2 cores), or FENIKO_WINDOWS_QT_DIR=<folder of $WINDOWS_QT_NAME.tar.xz>"
+    "./dev windows-qt (builds it from Debian's sources, CPU-heavy), or FENIKO_WINDOWS_QT_DIR=<folder of $WINDOWS_QT_NAME.tar.xz>"
 }
 
 unpack_windows_qt() {
