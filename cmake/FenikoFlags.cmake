@@ -13,9 +13,10 @@ endif()
 # GoogleTest (the window's own Windows build) the target is only declared, so
 # that the settings made on it still apply, and is never built.
 # RUN_SERIAL: the cases change what every program of the machine reads (the
-# user's regional settings), so no other test may run beside them.
+# user's regional settings), so no other test may run beside them;
+# SERIAL_TESTS <GoogleTest filter>: only the cases it matches do.
 function(feniko_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "SERIAL_TESTS" "SOURCES;LIBS" ${ARGN})
   if(NOT FENIKO_BUILD_GTESTS)
     add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
     return()
@@ -27,6 +28,13 @@ function(feniko_add_gtest name)
     # the .wasm is read and compiled at once (Node's fetch takes no path).
     target_link_options(${name} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
       -sWASM_ASYNC_COMPILATION=0)
+  endif()
+  if(ARG_SERIAL_TESTS)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_SERIAL_TESTS}"
+      PROPERTIES ENVIRONMENT "LC_ALL=C")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_SERIAL_TESTS}"
+      PROPERTIES ENVIRONMENT "LC_ALL=C" RUN_SERIAL TRUE)
+    return()
   endif()
   set(serial FALSE)
   if(ARG_RUN_SERIAL)

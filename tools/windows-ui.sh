@@ -1,33 +1,49 @@
-# Shared by the stages that build the window for Windows and run it under
-# Wine (tools/test-windows-ui, tools/package-windows, ui/screenshot.sh).
-# Expects tools/lib.sh to be sourced and the working folder to be the
-# repository's root.
+# Shared by the scripts that build the window for Windows and run it under
+# Wine (tools/test-windows-ui, tools/package-windows, tools/check-windows-zip,
+# tools/screenshot-windows). Expects tools/lib.sh to be sourced and the
+# working folder to be the repository's root.
 
 # Debian packages these stages need on a fresh machine.
 WINDOWS_UI_PACKAGES=(
   cmake ninja-build ccache g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  qt6-base-dev-tools wine wine64 fonts-wine xvfb xauth fonts-dejavu-core fonts-noto-cjk xz-utils
+  qt6-base-dev-tools wine wine64 fonts-wine xvfb xauth fonts-dejavu-core fonts-noto-cjk xz-utils jq
 )
 
-# Debian packages no Qt for Windows: it comes beside the repository clone
-# (FENIKO_WINDOWS_QT_DIR to point elsewhere), and is unpacked into build/.
+# Debian packages no Qt for Windows. Its archive is looked for, in this
+# order, in FENIKO_WINDOWS_QT_DIR, where ./dev windows-qt puts the one it
+# builds, and beside the repository clone (../shared/windows, as in CI), and
+# is unpacked into build/.
+WINDOWS_QT_BUILT_DIR=${XDG_CACHE_HOME:-$HOME/.cache}/feniko/windows
+WINDOWS_QT=$PWD/build/windows-qt/$WINDOWS_QT_NAME
+WINDOWS_UI_BUILD=build/windows-ui
+
 windows_qt_archive() {
-  local dir=${FENIKO_WINDOWS_QT_DIR:-../shared/windows}
-  local archive=$dir/qt-6.4.2-mingw-w64-x86_64.tar.xz
-  if [ ! -f "$archive" ]; then
-    echo "missing $archive (the Qt for MinGW-w64; set FENIKO_WINDOWS_QT_DIR)" >&2
-    return 1
-  fi
-  printf '%s\n' "$archive"
+  local dir
+  for dir in ${FENIKO_WINDOWS_QT_DIR:+"$FENIKO_WINDOWS_QT_DIR"} "$WINDOWS_QT_BUILT_DIR" ../shared/windows; do
+    if [ -f "$dir/$WINDOWS_QT_NAME.tar.xz" ]; then
+      printf '%s\n' "$dir/$WINDOWS_QT_NAME.tar.xz"
+      return 0
+    fi
+  done
+  return 1
 }
 
-WINDOWS_QT=$PWD/build/windows-qt/qt-6.4.2-mingw-w64-x86_64
-WINDOWS_UI_BUILD=build/windows-ui
+# Ends the stage as not run when no Qt for Windows is unpacked or found.
+require_windows_qt() {
+  [ -f "$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" ] && return 0
+  windows_qt_archive >/dev/null && return 0
+  stage_not_run "no $WINDOWS_QT_NAME.tar.xz (the Qt for MinGW-w64) in FENIKO_WINDOWS_QT_DIR, $WINDOWS_QT_BUILT_DIR or ../shared/windows" \
+    "./dev windows-qt (builds it from Debian's sources, CPU-heavy), or FENIKO_WINDOWS_QT_DIR=<folder of $WINDOWS_QT_NAME.tar.xz>"
+}
 
 unpack_windows_qt() {
   [ -f "$WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake" ] && return 0
   local archive
-  archive=$(windows_qt_archive)
+  if ! archive=$(windows_qt_archive); then
+    echo "missing $WINDOWS_QT_NAME.tar.xz (the Qt for MinGW-w64): ./dev windows-qt builds it, FENIKO_WINDOWS_QT_DIR names its folder" >&2
+    return 1
+  fi
+  say "unpacking $archive"
   mkdir -p build/windows-qt
   tar -xJf "$archive" -C build/windows-qt
 }
@@ -49,16 +65,13 @@ build_windows_ui() {
 }
 
 # A Wine prefix of our own under build/ (its name the first argument; the
-# second "clean" leaves it as it is) and the environment for running the
-# window's programs in it. Wine passes no QT_* variable on to a Windows
-# program; WINE-prefixed ones it passes with the prefix taken off.
+# second "clean" leaves it as it is) with Wine's settings (tools/lib.sh), for
+# running the window's programs in it. Wine passes no QT_* variable on to a
+# Windows program; WINE-prefixed ones it passes with the prefix taken off.
 use_wine_prefix() {
-  export WINEPREFIX=$PWD/build/$1
-  export WINEDEBUG=-all
-  # No question about installing Mono or Gecko into a new prefix.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  wine_settings "$1"
   # Nothing of Wine may outlive the stage, or CI would wait for it.
-  trap stop_wine EXIT
+  on_exit stop_wine
   [ "${2:-}" = clean ] && return 0
   [ -f "$WINEPREFIX/.feniko-ready" ] && return 0
   # A virtual display has no window manager: Wine draws the windows' frames
@@ -73,14 +86,6 @@ use_wine_prefix() {
   ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   stop_wine
   touch "$WINEPREFIX/.feniko-ready"
-}
-
-# Ends the prefix's Wine server and waits for it. Wine's desktop keeps the
-# X display (or the lack of one) that its first program found, so a program
-# meant for another display starts after this.
-stop_wine() {
-  wineserver -k >/dev/null 2>&1 || true
-  wineserver -w >/dev/null 2>&1 || true
 }
 
 # Windows path of a folder here (Wine shows / as the drive Z:).

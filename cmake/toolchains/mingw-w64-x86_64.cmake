@@ -14,7 +14,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-find_program(FENIKO_WINE NAMES wine wine64)
-if(FENIKO_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${FENIKO_WINE})
-endif()
+# With Wine's settings of tools/lib.sh, and a program that Wine failed to
+# start started again.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../tools/wine-run)

@@ -15,7 +15,6 @@
 
 #include "UiTestSupport.h"
 #include "numtext/DecimalSeparator.h"
-#include "ui/AppSetup.h"
 #include "ui/HomePage.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/Picture.h"
@@ -43,21 +42,13 @@ void ShowPageHolding(TFrmMain& window, QWidget* control) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    feniko::ui::ConfigureApplication();
+    WindowTest::initTestCase();
     feniko::SetDecimalSeparator(".");
-  }
-  void init() {
-    shell = std::make_unique<RecordingShell>();
-    window = ShowWindow(*shell);
-  }
-  void cleanup() {
-    window.reset();
-    shell.reset();
   }
 
   void editBoxesAreNamedByTheirCaptions_data() {
@@ -231,10 +222,6 @@ class AccessibilityTest : public QObject {
               read->actionInterface()->actionNames().isEmpty());
     }
   }
-
- private:
-  std::unique_ptr<RecordingShell> shell;
-  std::unique_ptr<TFrmMain> window;
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -23,7 +23,6 @@
 
 #include "UiTestSupport.h"
 #include "numtext/DecimalSeparator.h"
-#include "ui/AppSetup.h"
 #include "ui/HomePage.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/Picture.h"
@@ -73,20 +72,10 @@ ShellRequest HomePageRequest(const TFrmMain& window) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { feniko::ui::ConfigureApplication(); }
-
-  void init() {
-    shell = std::make_unique<RecordingShell>();
-    window = ShowWindow(*shell);
-  }
-  void cleanup() {
-    window.reset();
-    shell.reset();
-  }
 
   void startsOnTheCurrentCalculatorWithFocusInItsBox() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Feniko"));
@@ -467,10 +456,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(catcher.Seen().empty());
   }
-
- private:
-  std::unique_ptr<RecordingShell> shell;
-  std::unique_ptr<TFrmMain> window;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -10,7 +10,6 @@
 
 #include "UiTestSupport.h"
 #include "numtext/DecimalSeparator.h"
-#include "ui/AppSetup.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/GroupBox.h"
 #include "ui/widgets/StaticText.h"
@@ -86,20 +85,13 @@ enum class Colour { None, Red, Blue };
 Q_DECLARE_METATYPE(Trigger)
 Q_DECLARE_METATYPE(Colour)
 
-class TaxPagesTest : public QObject {
+class TaxPagesTest : public WindowTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { feniko::ui::ConfigureApplication(); }
-
   void init() {
     feniko::SetDecimalSeparator(".");
-    shell = std::make_unique<RecordingShell>();
-    window = ShowWindow(*shell);
-  }
-  void cleanup() {
-    window.reset();
-    shell.reset();
+    WindowTest::init();
   }
 
   void startsBlank() {
@@ -490,10 +482,6 @@ class TaxPagesTest : public QObject {
     QCOMPARE(current.message->text(), QString());
     QCOMPARE(previous.message->text(), kInvalid);
   }
-
- private:
-  std::unique_ptr<RecordingShell> shell;
-  std::unique_ptr<TFrmMain> window;
 };
 
 QTEST_MAIN(TaxPagesTest)

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "ui/AppSetup.h"
+
 namespace feniko::ui::testing {
 
 void RecordingShell::Execute(const platform::ShellRequest& request) {
@@ -55,6 +57,20 @@ std::unique_ptr<TFrmMain> ShowWindow(RecordingShell& shell) {
     throw std::runtime_error("the window did not become active");
   }
   return window;
+}
+
+void WindowTest::initTestCase() {
+  ConfigureApplication();
+}
+
+void WindowTest::init() {
+  shell = std::make_unique<RecordingShell>();
+  window = ShowWindow(*shell);
+}
+
+void WindowTest::cleanup() {
+  window.reset();
+  shell.reset();
 }
 
 void ReactivateWindow(TFrmMain& window) {

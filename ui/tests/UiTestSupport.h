@@ -4,6 +4,7 @@
 // programs, a catcher for modal message boxes, and the shown window.
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -60,6 +61,23 @@ class MessageBoxCatcher {
 // The window with the recording shell, shown, active and with its first
 // page's show behaviour done.
 std::unique_ptr<TFrmMain> ShowWindow(RecordingShell& shell);
+
+// The fixture of a test of the whole window: the application set up once,
+// and for each test function a window of its own with a recording shell,
+// shown and active before it, gone after it. A test class that needs more
+// around each function defines the slot and calls this one's.
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ protected slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+ protected:
+  std::unique_ptr<RecordingShell> shell;
+  std::unique_ptr<TFrmMain> window;
+};
 
 // What a desktop's window manager does when a dialog closes and the offscreen
 // platform leaves undone: the main window becomes the active one again.

@@ -32,12 +32,7 @@ QSize Picture::NaturalSize() const {
 }
 
 void Picture::SetClickable(bool clickable) {
-  clickable_ = clickable;
-  if (clickable) {
-    setCursor(Qt::PointingHandCursor);
-  } else {
-    unsetCursor();
-  }
+  click_.Set(*this, clickable);
 }
 
 void Picture::paintEvent(QPaintEvent* /*event*/) {
@@ -48,14 +43,12 @@ void Picture::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
-  pressed_ = clickable_ && event->button() == Qt::LeftButton;
+  click_.Press(*event);
   QWidget::mousePressEvent(event);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
+  const bool click = click_.Release(*this, *event);
   QWidget::mouseReleaseEvent(event);
   if (click) emit clicked();
 }

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/widgets/Clickable.h"
+
 namespace feniko::ui {
 
 // An SVG picture drawn at its own size from the box's top-left corner, neither
@@ -20,7 +22,7 @@ class Picture : public QWidget {
   // The SVG file that the picture shows.
   const QString& Resource() const { return resource_; }
   void SetClickable(bool clickable);
-  bool IsClickable() const { return clickable_; }
+  bool IsClickable() const { return click_.Is(); }
 
  signals:
   void clicked();
@@ -35,8 +37,7 @@ class Picture : public QWidget {
   // file is read and parsed once.
   std::shared_ptr<QSvgRenderer> renderer_;
   QString resource_;
-  bool clickable_ = false;
-  bool pressed_ = false;
+  Clickable click_;
 };
 
 }  // namespace feniko::ui

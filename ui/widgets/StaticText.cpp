@@ -45,12 +45,7 @@ QColor StaticText::TextColour() const {
 }
 
 void StaticText::SetClickable(bool clickable) {
-  clickable_ = clickable;
-  if (clickable) {
-    setCursor(Qt::PointingHandCursor);
-  } else {
-    unsetCursor();
-  }
+  click_.Set(*this, clickable);
 }
 
 void StaticText::changeEvent(QEvent* event) {
@@ -59,14 +54,12 @@ void StaticText::changeEvent(QEvent* event) {
 }
 
 void StaticText::mousePressEvent(QMouseEvent* event) {
-  pressed_ = clickable_ && event->button() == Qt::LeftButton;
+  click_.Press(*event);
   QLabel::mousePressEvent(event);
 }
 
 void StaticText::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
+  const bool click = click_.Release(*this, *event);
   QLabel::mouseReleaseEvent(event);
   if (click) emit clicked();
 }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/widgets/Clickable.h"
+
 namespace feniko::ui {
 
 // A static text that keeps its top-left corner and sizes itself to its text,
@@ -21,7 +23,7 @@ class StaticText : public QLabel {
   void SetTextColour(const QColor& colour);
   QColor TextColour() const;
   void SetClickable(bool clickable);
-  bool IsClickable() const { return clickable_; }
+  bool IsClickable() const { return click_.Is(); }
   void SetAnnounced(bool announced);
   bool IsAnnounced() const { return announced_; }
 
@@ -38,9 +40,8 @@ class StaticText : public QLabel {
  private:
   void FitToText();
 
-  bool clickable_ = false;
+  Clickable click_;
   bool announced_ = false;
-  bool pressed_ = false;
 };
 
 }  // namespace feniko::ui
