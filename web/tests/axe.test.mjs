@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchChromium, openPage, startServer } from './lib.mjs';
+import { test } from 'node:test';
+import { openPage, servePageToChromium } from './lib.mjs';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const SCREENSHOTS = process.env.FENIKO_WEB_SCREENSHOTS;
@@ -27,24 +27,12 @@ const VIEWS = [
 const SCHEMES = ['light', 'dark'];
 const WIDTHS = [360, 1280];
 
-let browser;
-let server;
-let address;
-
-before(async () => {
-  ({ server, address } = await startServer());
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = servePageToChromium();
 
 for (const colorScheme of SCHEMES) {
   for (const width of WIDTHS) {
     test(`axe: no violations, ${colorScheme} scheme, ${width} px`, async () => {
-      const { context, page, watcher } = await openPage(browser, address, {
+      const { context, page, watcher } = await openPage(served.browser, served.address, {
         colorScheme,
         viewport: { width, height: width < 600 ? 740 : 800 },
       });

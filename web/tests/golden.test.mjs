@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
-import { engineSchedules, launchChromium, openPage, startServer } from './lib.mjs';
+import { test } from 'node:test';
+import { engineSchedules, openPage, servePageToChromium } from './lib.mjs';
 
 const CLI = process.env.FENIKO_CLI ?? new URL('../../build/release/cli/feniko-cli', import.meta.url).pathname;
 const GOLDEN = new URL('../../convert/tests/capital.tsv', import.meta.url);
@@ -83,19 +83,7 @@ function cliCapital(amounts) {
   return answers;
 }
 
-let browser;
-let server;
-let address;
-
-before(async () => {
-  ({ server, address } = await startServer());
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = servePageToChromium();
 
 // Enter in the box runs the page's own handler; the answers are read off the
 // page as shown.
@@ -135,7 +123,7 @@ function pageCapital(page, amounts) {
 }
 
 test('the page answers as feniko-cli does', async () => {
-  const { context, page, watcher } = await openPage(browser, address);
+  const { context, page, watcher } = await openPage(served.browser, served.address);
   try {
     const schedules = await engineSchedules(page);
     const amounts = [...goldenAmounts(), ...boundAmounts(schedules), ...spreadAmounts(2000)];

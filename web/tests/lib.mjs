@@ -5,6 +5,7 @@
 // page's origin).
 
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serve } from '../tools/serve.mjs';
 
@@ -32,6 +33,23 @@ export function launchChromium(extraFlags = []) {
 
 export function startServer() {
   return serve(SITE);
+}
+
+// For a test file: the page served and Chromium started before its tests,
+// both ended after them. The object's browser and address are set once the
+// tests run.
+export function servePageToChromium() {
+  const served = {};
+  let server;
+  before(async () => {
+    ({ server, address: served.address } = await startServer());
+    served.browser = await launchChromium();
+  });
+  after(async () => {
+    await served.browser?.close();
+    server?.close();
+  });
+  return served;
 }
 
 // Records what must not happen on the pages of `context`; check() fails the

@@ -2,8 +2,8 @@
 // page then shows, the focus and the selection included.
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { calculatorTexts, engineSchedules, launchChromium, openPage, startServer } from './lib.mjs';
+import { describe, test } from 'node:test';
+import { calculatorTexts, engineSchedules, openPage, servePageToChromium } from './lib.mjs';
 
 const ZERO_LINES = [
   '收入金额：0.00元',
@@ -14,24 +14,12 @@ const ZERO_LINES = [
   '税后收入：0.00元',
 ];
 
-let browser;
-let server;
-let address;
-
-before(async () => {
-  ({ server, address } = await startServer());
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = servePageToChromium();
 
 // Opens the page on `view`, runs `body`, then checks that nothing went wrong
 // on the way.
 async function onPage(view, body, options = {}) {
-  const { context, page, watcher } = await openPage(browser, address, { view, ...options });
+  const { context, page, watcher } = await openPage(served.browser, served.address, { view, ...options });
   try {
     await body(page);
     watcher.check();
@@ -334,7 +322,7 @@ describe('keyboard alone', () => {
 
 describe('content policy', () => {
   test('an inline script or style is refused and reported', async () => {
-    const { context, page, watcher } = await openPage(browser, address);
+    const { context, page, watcher } = await openPage(served.browser, served.address);
     try {
       await page.evaluate(() => {
         const script = document.createElement('script');
@@ -358,13 +346,13 @@ describe('without WebAssembly', () => {
   // As in a browser that has it switched off (a locked-down mode, a policy):
   // no WebAssembly object at all.
   test('a clear message instead of a blank page', async () => {
-    const context = await browser.newContext();
+    const context = await served.browser.newContext();
     try {
       await context.addInitScript(() => delete globalThis.WebAssembly);
       const page = await context.newPage();
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));
-      await page.goto(address);
+      await page.goto(served.address);
       const notice = page.getByRole('alert');
       await notice.waitFor();
       assert.match(await notice.textContent(), /WebAssembly/);
