@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "numtext/DecimalSeparator.h"
-#include "numtext/NumberText.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
 #include "pages/PageLabels.h"
@@ -95,10 +94,8 @@ void AppendScheduleJson(std::string& json, const SalarySchedule& schedule) {
     const bool last = k + 1 == schedule.levelBounds.size();
     json.append("{\"upTo\":")
         .append(last ? "null" : std::to_string(schedule.levelBounds[k + 1]))
-        // The rate as the page shows it: times 100 in extended precision.
         .append(",\"rate\":")
-        .append(FormatGeneral(Extended80::FromDouble(schedule.levelRates[k]) *
-                              Extended80::FromInt64(100)))
+        .append(ShownRate(schedule.levelRates[k]))
         .append(",\"quickDeduction\":")
         .append(std::to_string(schedule.levelDeducts[k]))
         .append("}");
