@@ -34,6 +34,15 @@ std::string TaxableIncomeFormula(Schedule schedule) {
          "元)";
 }
 
+std::string WagePeriodNote(Schedule schedule) {
+  const MonthSpan& months = SalaryScheduleOf(schedule).wageMonths;
+  const auto month = [](int year, int month) {
+    return std::to_string(year) + " 年 " + std::to_string(month) + " 月";
+  };
+  return "适用于 " + month(months.firstYear, months.firstMonth) + "至 " +
+         month(months.lastYear, months.lastMonth) + "的工资。";
+}
+
 RateTableTexts RateTable(Schedule schedule) {
   const SalarySchedule& rates = SalaryScheduleOf(schedule);
   RateTableTexts table;

@@ -37,12 +37,20 @@ double IncomeAfterTax(double income, double tax);
 
 }  // namespace salary
 
-// One schedule: its threshold and its three lists, one entry per level.
+// A span of calendar months, both ends included.
+struct MonthSpan {
+  int firstYear, firstMonth;
+  int lastYear, lastMonth;
+};
+
+// One schedule: its threshold, its three lists (one entry per level), and the
+// months of wages it was the law for.
 struct SalarySchedule {
   std::int32_t threshold;
   std::span<const std::int32_t> levelBounds;
   std::span<const double> levelRates;
   std::span<const std::int32_t> levelDeducts;
+  MonthSpan wageMonths;
 };
 
 // The tax breakdown of one gross monthly income, computed once by the

@@ -20,10 +20,14 @@ inline constexpr std::array<std::int32_t, 7> LevelBounds = {0,     1500,  4500, 
                                                             35000, 55000, 80000};
 inline constexpr std::array<double, 7> LevelRates = {0.03, 0.1, 0.2, 0.25, 0.3, 0.35, 0.45};
 inline constexpr std::array<std::int32_t, 7> LevelDeducts = {0, 105, 555, 1005, 2755, 5505, 13505};
+// Wages paid for September 2011 up to September 2018; October 2018 brought
+// a new threshold and later a yearly computation.
+inline constexpr MonthSpan WageMonths = {2011, 9, 2018, 9};
 }  // namespace USalary
 
 inline constexpr SalarySchedule kSalarySchedule{USalary::Threshold, USalary::LevelBounds,
-                                                USalary::LevelRates, USalary::LevelDeducts};
+                                                USalary::LevelRates, USalary::LevelDeducts,
+                                                USalary::WageMonths};
 
 // The tax breakdown under the current schedule:
 //   TSalary(5000):    taxable 1500, rate 0.03, deduct 0, tax 45, after tax 4955

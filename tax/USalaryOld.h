@@ -19,11 +19,13 @@ inline constexpr std::array<double, 9> LevelRates = {0.05, 0.1,  0.15, 0.2, 0.25
                                                      0.3,  0.35, 0.4,  0.45};
 inline constexpr std::array<std::int32_t, 9> LevelDeducts = {0,    25,   125,   375,  1375,
                                                              3375, 6375, 10375, 15375};
+// Wages paid for March 2008 up to August 2011.
+inline constexpr MonthSpan WageMonths = {2008, 3, 2011, 8};
 }  // namespace USalaryOld
 
 inline constexpr SalarySchedule kSalaryOldSchedule{USalaryOld::Threshold, USalaryOld::LevelBounds,
-                                                   USalaryOld::LevelRates,
-                                                   USalaryOld::LevelDeducts};
+                                                   USalaryOld::LevelRates, USalaryOld::LevelDeducts,
+                                                   USalaryOld::WageMonths};
 
 // The tax breakdown under the previous schedule:
 //   TSalaryOld(2500):    taxable 500, rate 0.05, deduct 0, tax 25, after tax 2475

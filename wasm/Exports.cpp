@@ -125,6 +125,10 @@ void AppendScheduleTextsJson(std::string& json, Schedule schedule) {
   AppendJsonText(json, ThresholdNote(schedule));
   json.append(",\"taxableIncomeFormula\":");
   AppendJsonText(json, TaxableIncomeFormula(schedule));
+  json.append(",\"wagePeriod\":");
+  AppendJsonText(json, WagePeriodNote(schedule));
+  json.append(",\"incomeNote\":");
+  AppendJsonText(json, kIncomeNote);
   json.append(",\"taxFormula\":");
   AppendJsonText(json, kTaxFormula);
   json.append(",\"rateTable\":{\"title\":");

@@ -68,6 +68,10 @@ export interface ScheduleTexts {
   readonly thresholdNote: string;
   /** "应纳税所得额 = 工资薪金所得 - 起征额(3500元)" */
   readonly taxableIncomeFormula: string;
+  /** The months of wages the schedule was the law for: "适用于 2011 年 9 月至 2018 年 9 月的工资。" */
+  readonly wagePeriod: string;
+  /** What the income box takes: the monthly wage after the employee's own social insurance and housing fund contributions. */
+  readonly incomeNote: string;
   /** "应纳税额 = 应纳税所得额 x 税率 - 速算扣除数" */
   readonly taxFormula: string;
   readonly rateTable: {

@@ -52,5 +52,10 @@ TEST(ScheduleTexts, StateEachSchedulesThreshold) {
             "应纳税所得额 = 工资薪金所得 - 起征额(2000元)");
 }
 
+TEST(ScheduleTexts, StateEachSchedulesWageMonths) {
+  EXPECT_EQ(WagePeriodNote(Schedule::Current), "适用于 2011 年 9 月至 2018 年 9 月的工资。");
+  EXPECT_EQ(WagePeriodNote(Schedule::Previous), "适用于 2008 年 3 月至 2011 年 8 月的工资。");
+}
+
 }  // namespace
 }  // namespace feniko
