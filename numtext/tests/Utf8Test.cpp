@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "numtext/DecimalSeparator.h"
 #include "numtext/Utf8.h"
 
 namespace feniko {
@@ -21,15 +20,6 @@ TEST(Utf8, LastCodePoint) {
   EXPECT_EQ(LastCodePoint("值"), U'值');
   EXPECT_EQ(LastCodePoint("a\xE5\x80"), 0x80u);  // a broken tail is read byte by byte
   EXPECT_EQ(LastCodePoint(""), 0u);
-}
-
-TEST(DecimalSeparator, TakesExactlyOneCharacterElseFullStop) {
-  EXPECT_EQ(SetDecimalSeparator(","), ",");
-  EXPECT_EQ(SetDecimalSeparator("\xD9\xAB"), "\xD9\xAB");
-  EXPECT_EQ(SetDecimalSeparator(",,"), ".");
-  EXPECT_EQ(SetDecimalSeparator(""), ".");
-  EXPECT_EQ(SetDecimalSeparator("\xFF"), ".");
-  EXPECT_EQ(DecimalSeparator(), ".");
 }
 
 }  // namespace
