@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#ifndef __EMSCRIPTEN__
 #include <thread>
+#endif
 #include <vector>
 
 #include "numtext/NumberText.h"
@@ -73,6 +75,8 @@ TEST(DecimalSeparator, SavedSeparatorComesBackOnEveryWayOut) {
   EXPECT_EQ(DecimalSeparator(), ",");
 }
 
+// WebAssembly builds have no threads; everywhere else these run.
+#ifndef __EMSCRIPTEN__
 TEST(DecimalSeparator, ThreadSeparatorServesItsThreadOnly) {
   SavedDecimalSeparator saved;
   SetDecimalSeparator(".");
@@ -114,6 +118,7 @@ TEST(DecimalSeparator, ThreadsEachReadWithTheirOwnSeparator) {
   for (std::thread& thread : threads) thread.join();
   for (const std::string& failure : failures) EXPECT_EQ(failure, "");
 }
+#endif
 
 }  // namespace
 }  // namespace feniko
