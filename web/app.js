@@ -12,7 +12,19 @@ let feniko = null;
 // character).
 function applyDecimalSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  feniko.setDecimalSeparator(parts.find((part) => part.type === 'decimal')?.value ?? '.');
+  const separator = feniko.setDecimalSeparator(parts.find((part) => part.type === 'decimal')?.value ?? '.');
+  showSeparatorNotes(separator);
+}
+
+// Where the separator is not the "." that most amounts are written with, the
+// boxes say which one they take: otherwise "5000.5" is refused with no hint
+// why.
+function showSeparatorNotes(separator) {
+  const text = separator === '.' ? '' : `小数点请用“${separator}”（按浏览器的语言设置），例如 5000${separator}5。`;
+  for (const note of document.querySelectorAll('.note.separator')) {
+    note.textContent = text;
+    note.hidden = text === '';
+  }
 }
 
 // Selects the whole text without moving the focus; the selection shows once
@@ -40,6 +52,20 @@ function onEnterReleased(box, action) {
     pressed = false;
     action();
   });
+}
+
+// One column: the result lines sit below the box and its buttons, where a
+// phone's screen often ends.
+const narrow = matchMedia('(max-width: 47.99rem)');
+
+// Scrolls the page just enough to show `elements` whole; the focus stays
+// where it is.
+function bringIntoView(elements) {
+  const top = elements[0].getBoundingClientRect().top;
+  const bottom = elements[elements.length - 1].getBoundingClientRect().bottom;
+  const below = bottom - document.documentElement.clientHeight;
+  // Never so far that the top line leaves the screen.
+  if (below > 0) window.scrollBy({ top: Math.min(below, Math.max(top, 0)), behavior: 'instant' });
 }
 
 function onClick(section, action, handler) {
@@ -73,6 +99,7 @@ function setUpCalculator(section) {
     message.textContent = outcome.message;
     showLines(outcome.lines);
     if (outcome.selectsIncome) selectWhole(box);
+    if (narrow.matches) bringIntoView(lines);
   };
   onClick(section, 'calculate', calculate);
   onEnterReleased(box, () => {
@@ -105,9 +132,21 @@ function setUpConverter(section) {
   const money = section.querySelector('#money');
   const bigMoney = section.querySelector('#big-money');
   const message = section.querySelector('.message');
+  const status = section.querySelector('#copy-status');
+
+  // The capital text is one line however it wraps: Enter in its box adds
+  // no line break (as the desktop's one-line box), and a pasted one goes.
+  bigMoney.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') event.preventDefault();
+  });
+  bigMoney.addEventListener('input', () => {
+    if (/[\r\n]/.test(bigMoney.value)) bigMoney.value = bigMoney.value.replace(/[\r\n]+/g, '');
+    status.textContent = '';
+  });
 
   const convert = () => {
     message.textContent = '';
+    status.textContent = '';
     const outcome = feniko.toCapital(money.value);
     if (outcome.kind === 'invalid') {
       message.textContent = outcome.message;
@@ -125,18 +164,23 @@ function setUpConverter(section) {
   onEnterReleased(money, convert);
   onClick(section, 'clear', () => {
     message.textContent = '';
+    status.textContent = '';
     money.value = '';
     bigMoney.value = '';
     money.focus();
   });
+  // The confirmation is said where the button is, and read out by screen
+  // readers, without a box to dismiss; emptied first, so that a second copy
+  // is announced again.
   onClick(section, 'copy', async () => {
+    status.textContent = '';
     try {
       await copyText(bigMoney);
     } catch (error) {
       showFailure(error.message);
       return;
     }
-    document.getElementById('copied').showModal();
+    status.textContent = feniko.labels.copied;
   });
 }
 
@@ -162,6 +206,16 @@ function fillScheduleTexts(section) {
   }
 }
 
+// On a narrow screen the tabs are one row that scrolls sideways: the
+// current one is scrolled into the row (the page itself does not move).
+function showInTabRow(link) {
+  const row = link.closest('ul');
+  const start = link.offsetLeft - row.offsetLeft;
+  const end = start + link.offsetWidth;
+  if (start < row.scrollLeft) row.scrollLeft = start;
+  else if (end > row.scrollLeft + row.clientWidth) row.scrollLeft = end - row.clientWidth;
+}
+
 // One view at a time, named by the address's fragment; the calculators'
 // links and the tables' links lead from one to the other.
 function showView({ focus }) {
@@ -169,8 +223,10 @@ function showView({ focus }) {
   const view = views.find((v) => v.id === id) ?? views[0];
   for (const v of views) v.hidden = v !== view;
   for (const link of navLinks) {
-    if (link.hash === `#${view.id}`) link.setAttribute('aria-current', 'page');
-    else link.removeAttribute('aria-current');
+    if (link.hash === `#${view.id}`) {
+      link.setAttribute('aria-current', 'page');
+      showInTabRow(link);
+    } else link.removeAttribute('aria-current');
   }
   if (!focus) return;
   const box = view.querySelector('input.amount');

@@ -105,11 +105,15 @@ export async function calculatorTexts(page, view) {
   };
 }
 
-// The engine's own schedules, from an engine loaded in the page beside the
-// page's own.
-export function engineSchedules(page) {
-  return page.evaluate(async () => {
+// One of the engine's own data (`schedules`, `scheduleTexts`, `labels`), from
+// an engine loaded in the page beside the page's own.
+export function engineData(page, name) {
+  return page.evaluate(async (name) => {
     const { loadFeniko } = await import('./engine/feniko.mjs');
-    return (await loadFeniko()).schedules;
-  });
+    return (await loadFeniko())[name];
+  }, name);
+}
+
+export function engineSchedules(page) {
+  return engineData(page, 'schedules');
 }
