@@ -13,8 +13,10 @@ test('the page loads and calculates with the server stopped', async () => {
     const { context, page, watcher } = await openPage(browser, address);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await new Promise((done) => server.close(done));
+    // The kept-alive connections first: close() waits for every one of them.
+    const closed = new Promise((done) => server.close(done));
     server.closeAllConnections();
+    await closed;
 
     // The server no longer answers: the reload is served by the worker.
     const reload = await page.reload();

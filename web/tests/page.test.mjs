@@ -478,17 +478,23 @@ describe('keyboard alone', () => {
         await page.evaluate((v) => (location.hash = v), view);
         await page.locator(`#${view}`).waitFor();
         await page.evaluate(() => document.activeElement?.blur());
-        const controls = await page.evaluate(() =>
-          [...document.querySelectorAll('a, button, input')]
-            .filter((e) => e.checkVisibility())
-            .map((e) => e.id || e.textContent),
-        );
-        const reached = new Set();
-        for (let i = 0; i < controls.length + 2; ++i) {
+        // Each control is known by itself, not by a text that another
+        // control may share (a back link and a tab have the same name).
+        const count = await page.evaluate(() => {
+          window.controlsToReach = [...document.querySelectorAll('a, button, input, textarea')].filter((e) =>
+            e.checkVisibility(),
+          );
+          window.controlsReached = new Set();
+          return window.controlsToReach.length;
+        });
+        for (let i = 0; i < count + 2; ++i) {
           await page.keyboard.press('Tab');
-          reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+          await page.evaluate(() => window.controlsReached.add(document.activeElement));
         }
-        for (const control of controls) assert.ok(reached.has(control), `${view}: ${control} not reached by Tab`);
+        const missed = await page.evaluate(() =>
+          window.controlsToReach.filter((e) => !window.controlsReached.has(e)).map((e) => e.outerHTML),
+        );
+        assert.deepEqual(missed, [], `${view}: not reached by Tab`);
       }
       // Operate the converter by keys: the Convert button by Space, the
       // nav link by Enter.
@@ -513,11 +519,15 @@ describe('content policy', () => {
         style.textContent = 'body { display: none }';
         document.head.append(script, style);
       });
-      await page.waitForFunction(() => true);
+      // The reports arrive on their own time: wait for both of them.
+      const reported = () => watcher.problems.filter((problem) => problem.includes('CSP violation')).sort();
+      while (reported().length < 2) await page.waitForEvent('console', { timeout: 5000 });
+      assert.deepEqual(reported(), [
+        'console error: CSP violation: script-src-elem inline',
+        'console error: CSP violation: style-src-elem inline',
+      ]);
       assert.equal(await page.evaluate(() => window.injected), undefined);
       assert.ok(await page.locator('main').isVisible());
-      const reported = watcher.problems.filter((problem) => problem.includes('CSP violation')).sort();
-      assert.deepEqual(reported, ['console error: CSP violation: script-src-elem inline', 'console error: CSP violation: style-src-elem inline']);
     } finally {
       await context.close();
     }
