@@ -1,6 +1,7 @@
-// The page: wires the calculators, the converter and the rate tables to the
-// engine. Every text and figure that the engine gives is shown as it comes;
-// this file only decides where it goes.
+// The page: wires the calculators and the converter to the engine. The
+// engine's fixed texts and figures are in the page from its build
+// (web/tools/build-page.mjs); the answers are shown as the engine gives them,
+// and this file only decides where they go.
 
 performance.mark('feniko-start');
 const views = [...document.querySelectorAll('main > .view')];
@@ -184,28 +185,6 @@ function setUpConverter(section) {
   });
 }
 
-// The texts that state a schedule's figures (the threshold note, the
-// formulas, the rate table), as the engine writes them from its tables.
-function fillScheduleTexts(section) {
-  const texts = feniko.scheduleTexts[section.dataset.schedule];
-  for (const element of section.querySelectorAll('[data-text]')) {
-    element.textContent = element.dataset.text.split('.').reduce((value, key) => value[key], texts);
-  }
-  const table = section.querySelector('table');
-  if (!table) return;
-  const heads = table.tHead.rows[0];
-  for (const head of texts.rateTable.heads) {
-    const cell = document.createElement('th');
-    cell.scope = 'col';
-    cell.textContent = head;
-    heads.append(cell);
-  }
-  for (const cells of texts.rateTable.rows) {
-    const row = table.tBodies[0].insertRow();
-    for (const text of cells) row.insertCell().textContent = text;
-  }
-}
-
 // On a narrow screen the tabs are one row that scrolls sideways: the
 // current one is scrolled into the row (the page itself does not move).
 function showInTabRow(link) {
@@ -260,7 +239,6 @@ async function start() {
   }
   applyDecimalSeparator();
   window.addEventListener('languagechange', applyDecimalSeparator);
-  for (const section of document.querySelectorAll('[data-schedule]')) fillScheduleTexts(section);
   for (const section of document.querySelectorAll('.calculator')) setUpCalculator(section);
   setUpConverter(document.getElementById('rmb'));
   for (const dialog of document.querySelectorAll('dialog')) {
@@ -271,9 +249,13 @@ async function start() {
   performance.mark('feniko-ready');
   document.documentElement.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {
-      // Without the worker the page still works; only offline use is lost.
-    });
+    // The worker of this build, named by the list of its files.
+    fetch('files.json', { cache: 'no-cache' })
+      .then((response) => response.json())
+      .then(({ build }) => navigator.serviceWorker.register(`sw.js?build=${encodeURIComponent(build)}`))
+      .catch(() => {
+        // Without the worker the page still works; only offline use is lost.
+      });
   }
 }
 

@@ -456,18 +456,24 @@ describe('rate tables', () => {
       }));
   }
 
-  test('the statement of what the page computes agrees with the engine', () =>
+  test('the statement of what the page computes and each view\'s period are the engine\'s', () =>
     onPage('', async (page) => {
       const schedules = await engineSchedules(page);
-      const stated = await page.locator('[data-stated]').evaluateAll((spans) =>
-        spans.map((s) => [s.dataset.stated, s.textContent]),
+      const texts = await engineData(page, 'scheduleTexts');
+      const scope = await page.locator('#scope li').allTextContents();
+      assert.deepEqual(
+        scope,
+        ['previous', 'current'].map(
+          (schedule) =>
+            `${schedule === 'current' ? '新版' : '旧版'}（起征额 ${schedules[schedule].threshold} 元，` +
+            `${schedules[schedule].levels.length} 级）：${texts[schedule].wagePeriod}`,
+        ),
       );
-      assert.equal(stated.length, 4);
-      for (const [name, text] of stated) {
-        const [schedule, what] = name.split('-');
-        const { threshold, levels } = schedules[schedule];
-        assert.equal(text, String(what === 'threshold' ? threshold : levels.length), name);
-      }
+      const periods = await page.locator('.view[data-schedule]').evaluateAll((views) =>
+        views.map((view) => [view.dataset.schedule, view.querySelector('.period').textContent]),
+      );
+      assert.equal(periods.length, 4);
+      for (const [schedule, period] of periods) assert.equal(period, texts[schedule].wagePeriod, schedule);
     }));
 });
 
