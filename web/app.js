@@ -10,11 +10,14 @@ let feniko = null;
 
 // The decimal separator of the browser's language, as the desktop takes the
 // one of the regional settings (the engine takes "." for anything but one
-// character).
-function applyDecimalSeparator() {
+// character). Asking Intl costs the first time: the locale's data is loaded.
+function languageSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  const separator = feniko.setDecimalSeparator(parts.find((part) => part.type === 'decimal')?.value ?? '.');
-  showSeparatorNotes(separator);
+  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
+
+function applyDecimalSeparator(separator = languageSeparator()) {
+  showSeparatorNotes(feniko.setDecimalSeparator(separator));
 }
 
 // Where the separator is not the "." that most amounts are written with, the
@@ -204,7 +207,8 @@ function showView({ focus }) {
   for (const link of navLinks) {
     if (link.hash === `#${view.id}`) {
       link.setAttribute('aria-current', 'page');
-      showInTabRow(link);
+      // Once laid out: asked now, the layout would hold up the start.
+      requestAnimationFrame(() => showInTabRow(link));
     } else link.removeAttribute('aria-current');
   }
   if (!focus) return;
@@ -222,6 +226,7 @@ function showUnavailable(text) {
 }
 
 async function start() {
+  let separator;
   if (typeof WebAssembly !== 'object') {
     showUnavailable();
     return;
@@ -231,14 +236,18 @@ async function start() {
     // engine's module could not even be evaluated.
     const { loadFeniko } = await import('./engine/feniko.mjs');
     performance.mark('feniko-module');
-    feniko = await loadFeniko();
+    const loading = loadFeniko();
+    // While the engine is compiled, away from this thread: the language's
+    // separator.
+    separator = languageSeparator();
+    feniko = await loading;
     performance.mark('feniko-engine');
   } catch (error) {
     showUnavailable(`本页的计算引擎未能载入：${error.message}`);
     return;
   }
-  applyDecimalSeparator();
-  window.addEventListener('languagechange', applyDecimalSeparator);
+  applyDecimalSeparator(separator);
+  window.addEventListener('languagechange', () => applyDecimalSeparator());
   for (const section of document.querySelectorAll('.calculator')) setUpCalculator(section);
   setUpConverter(document.getElementById('rmb'));
   for (const dialog of document.querySelectorAll('dialog')) {
