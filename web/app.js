@@ -4,6 +4,25 @@
 // and this file only decides where they go.
 
 performance.mark('feniko-start');
+
+// The engine is fetched and compiled from the start, while the browser still
+// lays out and paints the page (this script runs as soon as it arrives).
+// Imported only where WebAssembly is: elsewhere the engine's module could not
+// even be evaluated.
+const engineLoading =
+  typeof WebAssembly === 'object'
+    ? import('./engine/feniko.mjs').then(({ loadFeniko }) => {
+        performance.mark('feniko-module');
+        return loadFeniko();
+      })
+    : null;
+// Its failure is shown once the page is there (start, below).
+engineLoading?.catch(() => {});
+
+if (document.readyState === 'loading') {
+  await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
+}
+
 const views = [...document.querySelectorAll('main > .view')];
 const navLinks = [...document.querySelectorAll('nav a')];
 let feniko = null;
@@ -227,20 +246,15 @@ function showUnavailable(text) {
 
 async function start() {
   let separator;
-  if (typeof WebAssembly !== 'object') {
+  if (!engineLoading) {
     showUnavailable();
     return;
   }
   try {
-    // Imported here, after the check: where WebAssembly is missing the
-    // engine's module could not even be evaluated.
-    const { loadFeniko } = await import('./engine/feniko.mjs');
-    performance.mark('feniko-module');
-    const loading = loadFeniko();
     // While the engine is compiled, away from this thread: the language's
     // separator.
     separator = languageSeparator();
-    feniko = await loading;
+    feniko = await engineLoading;
     performance.mark('feniko-engine');
   } catch (error) {
     showUnavailable(`本页的计算引擎未能载入：${error.message}`);
