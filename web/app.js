@@ -1,18 +1,53 @@
-// The page: wires the calculators, the converter and the rate tables to the
-// engine. Every text and figure that the engine gives is shown as it comes;
-// this file only decides where it goes.
+// The page: wires the calculators and the converter to the engine. The
+// engine's fixed texts and figures are in the page from its build
+// (web/tools/build-page.mjs); the answers are shown as the engine gives them,
+// and this file only decides where they go.
 
 performance.mark('feniko-start');
+
+// The engine is fetched and compiled from the start, while the browser still
+// lays out and paints the page (this script runs as soon as it arrives).
+// Imported only where WebAssembly is: elsewhere the engine's module could not
+// even be evaluated.
+const engineLoading =
+  typeof WebAssembly === 'object'
+    ? import('./engine/feniko.mjs').then(({ loadFeniko }) => {
+        performance.mark('feniko-module');
+        return loadFeniko();
+      })
+    : null;
+// Its failure is shown once the page is there (start, below).
+engineLoading?.catch(() => {});
+
+if (document.readyState === 'loading') {
+  await new Promise((parsed) => document.addEventListener('DOMContentLoaded', parsed, { once: true }));
+}
+
 const views = [...document.querySelectorAll('main > .view')];
 const navLinks = [...document.querySelectorAll('nav a')];
 let feniko = null;
 
 // The decimal separator of the browser's language, as the desktop takes the
 // one of the regional settings (the engine takes "." for anything but one
-// character).
-function applyDecimalSeparator() {
+// character). Asking Intl costs the first time: the locale's data is loaded.
+function languageSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  feniko.setDecimalSeparator(parts.find((part) => part.type === 'decimal')?.value ?? '.');
+  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
+
+function applyDecimalSeparator(separator = languageSeparator()) {
+  showSeparatorNotes(feniko.setDecimalSeparator(separator));
+}
+
+// Where the separator is not the "." that most amounts are written with, the
+// boxes say which one they take: otherwise "5000.5" is refused with no hint
+// why.
+function showSeparatorNotes(separator) {
+  const text = separator === '.' ? '' : `小数点请用“${separator}”（按浏览器的语言设置），例如 5000${separator}5。`;
+  for (const note of document.querySelectorAll('.note.separator')) {
+    note.textContent = text;
+    note.hidden = text === '';
+  }
 }
 
 // Selects the whole text without moving the focus; the selection shows once
@@ -40,6 +75,20 @@ function onEnterReleased(box, action) {
     pressed = false;
     action();
   });
+}
+
+// One column: the result lines sit below the box and its buttons, where a
+// phone's screen often ends.
+const narrow = matchMedia('(max-width: 47.99rem)');
+
+// Scrolls the page just enough to show `elements` whole; the focus stays
+// where it is.
+function bringIntoView(elements) {
+  const top = elements[0].getBoundingClientRect().top;
+  const bottom = elements[elements.length - 1].getBoundingClientRect().bottom;
+  const below = bottom - document.documentElement.clientHeight;
+  // Never so far that the top line leaves the screen.
+  if (below > 0) window.scrollBy({ top: Math.min(below, Math.max(top, 0)), behavior: 'instant' });
 }
 
 function onClick(section, action, handler) {
@@ -73,6 +122,7 @@ function setUpCalculator(section) {
     message.textContent = outcome.message;
     showLines(outcome.lines);
     if (outcome.selectsIncome) selectWhole(box);
+    if (narrow.matches) bringIntoView(lines);
   };
   onClick(section, 'calculate', calculate);
   onEnterReleased(box, () => {
@@ -105,9 +155,21 @@ function setUpConverter(section) {
   const money = section.querySelector('#money');
   const bigMoney = section.querySelector('#big-money');
   const message = section.querySelector('.message');
+  const status = section.querySelector('#copy-status');
+
+  // The capital text is one line however it wraps: Enter in its box adds
+  // no line break (as the desktop's one-line box), and a pasted one goes.
+  bigMoney.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') event.preventDefault();
+  });
+  bigMoney.addEventListener('input', () => {
+    if (/[\r\n]/.test(bigMoney.value)) bigMoney.value = bigMoney.value.replace(/[\r\n]+/g, '');
+    status.textContent = '';
+  });
 
   const convert = () => {
     message.textContent = '';
+    status.textContent = '';
     const outcome = feniko.toCapital(money.value);
     if (outcome.kind === 'invalid') {
       message.textContent = outcome.message;
@@ -125,41 +187,34 @@ function setUpConverter(section) {
   onEnterReleased(money, convert);
   onClick(section, 'clear', () => {
     message.textContent = '';
+    status.textContent = '';
     money.value = '';
     bigMoney.value = '';
     money.focus();
   });
+  // The confirmation is said where the button is, and read out by screen
+  // readers, without a box to dismiss; emptied first, so that a second copy
+  // is announced again.
   onClick(section, 'copy', async () => {
+    status.textContent = '';
     try {
       await copyText(bigMoney);
     } catch (error) {
       showFailure(error.message);
       return;
     }
-    document.getElementById('copied').showModal();
+    status.textContent = feniko.labels.copied;
   });
 }
 
-// The texts that state a schedule's figures (the threshold note, the
-// formulas, the rate table), as the engine writes them from its tables.
-function fillScheduleTexts(section) {
-  const texts = feniko.scheduleTexts[section.dataset.schedule];
-  for (const element of section.querySelectorAll('[data-text]')) {
-    element.textContent = element.dataset.text.split('.').reduce((value, key) => value[key], texts);
-  }
-  const table = section.querySelector('table');
-  if (!table) return;
-  const heads = table.tHead.rows[0];
-  for (const head of texts.rateTable.heads) {
-    const cell = document.createElement('th');
-    cell.scope = 'col';
-    cell.textContent = head;
-    heads.append(cell);
-  }
-  for (const cells of texts.rateTable.rows) {
-    const row = table.tBodies[0].insertRow();
-    for (const text of cells) row.insertCell().textContent = text;
-  }
+// On a narrow screen the tabs are one row that scrolls sideways: the
+// current one is scrolled into the row (the page itself does not move).
+function showInTabRow(link) {
+  const row = link.closest('ul');
+  const start = link.offsetLeft - row.offsetLeft;
+  const end = start + link.offsetWidth;
+  if (start < row.scrollLeft) row.scrollLeft = start;
+  else if (end > row.scrollLeft + row.clientWidth) row.scrollLeft = end - row.clientWidth;
 }
 
 // One view at a time, named by the address's fragment; the calculators'
@@ -169,8 +224,11 @@ function showView({ focus }) {
   const view = views.find((v) => v.id === id) ?? views[0];
   for (const v of views) v.hidden = v !== view;
   for (const link of navLinks) {
-    if (link.hash === `#${view.id}`) link.setAttribute('aria-current', 'page');
-    else link.removeAttribute('aria-current');
+    if (link.hash === `#${view.id}`) {
+      link.setAttribute('aria-current', 'page');
+      // Once laid out: asked now, the layout would hold up the start.
+      requestAnimationFrame(() => showInTabRow(link));
+    } else link.removeAttribute('aria-current');
   }
   if (!focus) return;
   const box = view.querySelector('input.amount');
@@ -187,24 +245,23 @@ function showUnavailable(text) {
 }
 
 async function start() {
-  if (typeof WebAssembly !== 'object') {
+  let separator;
+  if (!engineLoading) {
     showUnavailable();
     return;
   }
   try {
-    // Imported here, after the check: where WebAssembly is missing the
-    // engine's module could not even be evaluated.
-    const { loadFeniko } = await import('./engine/feniko.mjs');
-    performance.mark('feniko-module');
-    feniko = await loadFeniko();
+    // While the engine is compiled, away from this thread: the language's
+    // separator.
+    separator = languageSeparator();
+    feniko = await engineLoading;
     performance.mark('feniko-engine');
   } catch (error) {
     showUnavailable(`本页的计算引擎未能载入：${error.message}`);
     return;
   }
-  applyDecimalSeparator();
-  window.addEventListener('languagechange', applyDecimalSeparator);
-  for (const section of document.querySelectorAll('[data-schedule]')) fillScheduleTexts(section);
+  applyDecimalSeparator(separator);
+  window.addEventListener('languagechange', () => applyDecimalSeparator());
   for (const section of document.querySelectorAll('.calculator')) setUpCalculator(section);
   setUpConverter(document.getElementById('rmb'));
   for (const dialog of document.querySelectorAll('dialog')) {
@@ -215,9 +272,13 @@ async function start() {
   performance.mark('feniko-ready');
   document.documentElement.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {
-      // Without the worker the page still works; only offline use is lost.
-    });
+    // The worker of this build, named by the list of its files.
+    fetch('files.json', { cache: 'no-cache' })
+      .then((response) => response.json())
+      .then(({ build }) => navigator.serviceWorker.register(`sw.js?build=${encodeURIComponent(build)}`))
+      .catch(() => {
+        // Without the worker the page still works; only offline use is lost.
+      });
   }
 }
 

@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { launchChromium, SITE, startServer } from '../../web/tests/lib.mjs';
+import { launchChromium, SITE, startServer } from '../../web/tools/browser.mjs';
 import { serve } from '../../web/tools/serve.mjs';
 
 const LOADS = 15;

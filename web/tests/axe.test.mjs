@@ -21,48 +21,60 @@ const VIEWS = [
   { view: 'rate-new', name: 'rate-new' },
   { view: 'rate-old', name: 'rate-old' },
   { view: 'rmb', typed: '105.30', name: 'rmb with a result' },
+  { view: 'rmb', typed: '123456789012.34', copy: true, name: 'rmb with a 15-digit amount, copied' },
   { view: 'rmb', typed: 'abc', name: 'rmb with its message' },
   { view: 'rmb', typed: '-5', name: 'rmb with the error box' },
 ];
 const SCHEMES = ['light', 'dark'];
 const WIDTHS = [360, 1280];
+// A locale that writes "." and one whose comma brings the boxes' separator
+// notes; amounts are typed with the locale's separator.
+const LOCALES = { 'zh-CN': '.', 'de-DE': ',' };
 
 const served = servePageToChromium();
 
-for (const colorScheme of SCHEMES) {
-  for (const width of WIDTHS) {
-    test(`axe: no violations, ${colorScheme} scheme, ${width} px`, async () => {
-      const { context, page, watcher } = await openPage(served.browser, served.address, {
-        colorScheme,
-        viewport: { width, height: width < 600 ? 740 : 800 },
-      });
-      try {
-        // Evaluated by the test driver, not through a <script>, which the
-        // page's policy would refuse.
-        await page.evaluate(AXE);
-        const failures = [];
-        for (const { view, typed, name } of VIEWS) {
-          await page.evaluate((v) => (location.hash = v), view);
-          await page.locator(`#${view}`).waitFor();
-          if (typed !== undefined) {
-            const box = page.locator(`#${view} input.amount`);
-            await box.fill(typed);
-            await box.press('Enter');
-          }
-          const results = await page.evaluate(() => axe.run(document));
-          const violations = results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
-          console.log(`axe ${colorScheme} ${width}px ${name}: ${violations.length} violations, ${results.passes.length} rules passed`);
-          if (violations.length) failures.push(`${name}: ${violations.join('; ')}`);
-          if (SCREENSHOTS && typed === '5000') {
-            await page.screenshot({ path: join(SCREENSHOTS, `web-${view}-${colorScheme}-${width}.png`), fullPage: width < 600 });
-          }
-          await page.evaluate(() => document.querySelector('dialog[open]')?.close());
-        }
-        assert.deepEqual(failures, []);
-        watcher.check();
-      } finally {
-        await context.close();
-      }
+const RUNS = SCHEMES.flatMap((colorScheme) =>
+  WIDTHS.flatMap((width) => Object.entries(LOCALES).map(([locale, separator]) => ({ colorScheme, width, locale, separator }))),
+);
+
+for (const { colorScheme, width, locale, separator } of RUNS) {
+  test(`axe: no violations, ${colorScheme} scheme, ${width} px, ${locale}`, async () => {
+    const { context, page, watcher } = await openPage(served.browser, served.address, {
+      colorScheme,
+      locale,
+      permissions: ['clipboard-read', 'clipboard-write'],
+      viewport: { width, height: width < 600 ? 740 : 800 },
     });
-  }
+    try {
+      // Evaluated by the test driver, not through a <script>, which the
+      // page's policy would refuse.
+      await page.evaluate(AXE);
+      const failures = [];
+      for (const { view, typed, copy, name } of VIEWS) {
+        await page.evaluate((v) => (location.hash = v), view);
+        await page.locator(`#${view}`).waitFor();
+        if (typed !== undefined) {
+          const box = page.locator(`#${view} input.amount`);
+          await box.fill(typed.replace('.', separator));
+          await box.press('Enter');
+        }
+        if (copy) {
+          await page.getByRole('button', { name: '复制结果' }).click();
+          await page.getByRole('status').filter({ hasText: '复制' }).waitFor();
+        }
+        const results = await page.evaluate(() => axe.run(document));
+        const violations = results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+        console.log(`axe ${colorScheme} ${width}px ${locale} ${name}: ${violations.length} violations, ${results.passes.length} rules passed`);
+        if (violations.length) failures.push(`${name}: ${violations.join('; ')}`);
+        if (SCREENSHOTS && typed === '5000' && separator === '.') {
+          await page.screenshot({ path: join(SCREENSHOTS, `web-${view}-${colorScheme}-${width}.png`), fullPage: width < 600 });
+        }
+        await page.evaluate(() => document.querySelector('dialog[open]')?.close());
+      }
+      assert.deepEqual(failures, []);
+      watcher.check();
+    } finally {
+      await context.close();
+    }
+  });
 }

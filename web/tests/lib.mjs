@@ -6,34 +6,9 @@
 
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
-import { chromium } from 'playwright-core';
-import { serve } from '../tools/serve.mjs';
+import { launchChromium, startServer } from '../tools/browser.mjs';
 
-export const SITE = process.env.FENIKO_WEB_SITE ?? new URL('../../build/web/site', import.meta.url).pathname;
-
-const CHROMIUM_FLAGS = [
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-
-// Playwright gives each launch a fresh, empty profile folder of its own and
-// removes it on close; it also adds --headless.
-export function launchChromium(extraFlags = []) {
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: [...CHROMIUM_FLAGS, ...extraFlags],
-  });
-}
-
-export function startServer() {
-  return serve(SITE);
-}
+export { launchChromium, SITE, startServer } from '../tools/browser.mjs';
 
 // For a test file: the page served and Chromium started before its tests,
 // both ended after them. The object's browser and address are set once the
@@ -105,11 +80,15 @@ export async function calculatorTexts(page, view) {
   };
 }
 
-// The engine's own schedules, from an engine loaded in the page beside the
-// page's own.
-export function engineSchedules(page) {
-  return page.evaluate(async () => {
+// One of the engine's own data (`schedules`, `scheduleTexts`, `labels`), from
+// an engine loaded in the page beside the page's own.
+export function engineData(page, name) {
+  return page.evaluate(async (name) => {
     const { loadFeniko } = await import('./engine/feniko.mjs');
-    return (await loadFeniko()).schedules;
-  });
+    return (await loadFeniko())[name];
+  }, name);
+}
+
+export function engineSchedules(page) {
+  return engineData(page, 'schedules');
 }

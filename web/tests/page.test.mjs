@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { calculatorTexts, engineSchedules, openPage, servePageToChromium } from './lib.mjs';
+import { calculatorTexts, engineData, engineSchedules, openPage, servePageToChromium } from './lib.mjs';
 
 const ZERO_LINES = [
   '收入金额：0.00元',
@@ -131,7 +131,7 @@ describe('tax calculators', () => {
     }
   });
 
-  test('a comma locale reads and writes the comma, as the desktop follows the regional settings', () =>
+  test('a comma locale reads and writes the comma, and the note under each amount box says so', () =>
     onPage(
       'calc-new',
       async (page) => {
@@ -141,9 +141,171 @@ describe('tax calculators', () => {
         assert.equal(lines[0], '收入金额：5000,5 元');
         await typeAndEnter(box, '5000.5');
         assert.equal((await calculatorTexts(page, 'calc-new')).message, '请输入有效的金额');
+        for (const view of ['calc-new', 'calc-old', 'rmb']) {
+          await page.evaluate((v) => (location.hash = v), view);
+          const description = await describedBy(page.locator(`#${view} input.amount`));
+          assert.match(description, /小数点请用“,”.*5000,5/, view);
+          assert.ok(await page.locator(`#${view} .note.separator`).isVisible(), view);
+        }
       },
       { locale: 'de-DE' },
     ));
+
+  test('where the separator is ".", no separator note', () =>
+    onPage(
+      'calc-new',
+      async (page) => {
+        for (const view of ['calc-new', 'calc-old', 'rmb']) {
+          await page.evaluate((v) => (location.hash = v), view);
+          assert.doesNotMatch(await describedBy(page.locator(`#${view} input.amount`)), /小数点/, view);
+          assert.equal(await page.locator(`#${view} .note.separator`).isVisible(), false, view);
+        }
+      },
+      { locale: 'en-US' },
+    ));
+
+  test('each calculator says what the income box takes, in the engine\'s words', () =>
+    onPage('calc-new', async (page) => {
+      const texts = await engineData(page, 'scheduleTexts');
+      for (const [view, schedule] of [['calc-new', 'current'], ['calc-old', 'previous']]) {
+        await page.evaluate((v) => (location.hash = v), view);
+        const box = page.locator(`#${view} input.amount`);
+        assert.ok(texts[schedule].incomeNote.includes('住房公积金'));
+        assert.ok((await describedBy(box)).includes(texts[schedule].incomeNote), view);
+        assert.ok(await page.locator(`#${view}`).getByText(texts[schedule].incomeNote, { exact: true }).isVisible(), view);
+      }
+    }));
+});
+
+// What a screen reader says of a box besides its name: the texts its
+// aria-describedby names, in order.
+function describedBy(box) {
+  return box.evaluate((element) =>
+    element
+      .getAttribute('aria-describedby')
+      .split(' ')
+      .map((id) => document.getElementById(id).textContent)
+      .join(' '),
+  );
+}
+
+describe('on a phone', () => {
+  const phone = { viewport: { width: 360, height: 640 } };
+
+  test('the tabs are one row that scrolls sideways, the current one scrolled into it and marked', () =>
+    onPage(
+      'calc-new',
+      async (page) => {
+        const links = page.getByRole('navigation').getByRole('link');
+        for (const [name, view] of [['人民币大小写', 'rmb'], ['计算器(新版)', 'calc-new'], ['税率表(旧版)', 'rate-old']]) {
+          await page.evaluate((v) => (location.hash = v), view);
+          await page.locator(`#${view}`).waitFor();
+          const tops = await links.evaluateAll((as) => as.map((a) => a.getBoundingClientRect().top));
+          assert.equal(new Set(tops).size, 1, `one row: ${tops}`);
+          const current = page.getByRole('navigation').getByRole('link', { name, exact: true });
+          assert.equal(await current.getAttribute('aria-current'), 'page');
+          const [row, tab] = await Promise.all([
+            page.locator('nav ul').evaluate((e) => e.getBoundingClientRect().toJSON()),
+            current.evaluate((e) => e.getBoundingClientRect().toJSON()),
+          ]);
+          assert.ok(tab.left >= row.left - 0.5 && tab.right <= row.right + 0.5, `${name} shown in the row`);
+        }
+      },
+      phone,
+    ));
+
+  test('after a calculation the six lines are in view and the focus stays in the box', () =>
+    onPage(
+      'calc-new',
+      async (page) => {
+        const box = page.getByRole('textbox', { name: '收入金额：' });
+        await typeAndEnter(box, '5000');
+        const inView = () =>
+          page.locator('#calc-new .lines li').evaluateAll((lis) =>
+            lis.every((li) => {
+              const { top, bottom } = li.getBoundingClientRect();
+              return top >= 0 && bottom <= document.documentElement.clientHeight;
+            }),
+          );
+        assert.equal(await inView(), true);
+        assert.deepEqual(await selection(page), { id: 'income-new', selected: '5000' });
+        // The button does the same, and keeps its focus.
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await box.fill('8000');
+        await page.getByRole('button', { name: '开始计算' }).click();
+        assert.equal(await inView(), true);
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), '开始计算');
+      },
+      phone,
+    ));
+
+  test('at 320 px the capital text of a 15-digit amount is whole in its box, selectable and copied whole', () =>
+    onPage(
+      'rmb',
+      async (page) => {
+        const whole = '壹仟贰佰叁拾肆亿伍仟陆佰柒拾捌万玖仟零壹拾贰元叁角肆分';
+        await typeAndEnter(page.getByRole('textbox', { name: '人民币小写金额：' }), '123456789012.34');
+        const result = page.getByRole('textbox', { name: '人民币大写金额：' });
+        assert.equal(await result.inputValue(), whole);
+        const fits = await result.evaluate((box) => ({
+          across: box.scrollWidth <= box.clientWidth,
+          down: box.scrollHeight <= box.clientHeight,
+          onScreen: box.getBoundingClientRect().right <= document.documentElement.clientWidth,
+        }));
+        assert.deepEqual(fits, { across: true, down: true, onScreen: true });
+        await result.focus();
+        await page.keyboard.press('Control+A');
+        assert.deepEqual(await selection(page), { id: 'big-money', selected: whole });
+        await page.getByRole('button', { name: '复制结果' }).click();
+        await page.getByRole('status').filter({ hasText: '复制' }).waitFor();
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), whole);
+      },
+      { viewport: { width: 320, height: 640 }, permissions: ['clipboard-read', 'clipboard-write'] },
+    ));
+});
+
+describe('printed', () => {
+  // What a printed page holds: the texts that print, and the boxes that do
+  // with what they hold.
+  async function printed(page) {
+    await page.emulateMedia({ media: 'print' });
+    return page.evaluate(() => ({
+      texts: document.body.innerText.split('\n').map((line) => line.trim()).filter(Boolean),
+      boxes: [...document.querySelectorAll('input, textarea, button, a')]
+        .filter((e) => e.checkVisibility())
+        .map((e) => e.value ?? e.textContent),
+    }));
+  }
+
+  test('a calculator: its heading, its period, the amount and the six lines only', () =>
+    onPage('calc-old', async (page) => {
+      const texts = await engineData(page, 'scheduleTexts');
+      await typeAndEnter(page.getByRole('textbox', { name: '收入金额：' }), '5000');
+      const lines = (await calculatorTexts(page, 'calc-old')).lines;
+      assert.deepEqual(await printed(page), {
+        texts: ['工资、薪金所得 计算器(旧版)', texts.previous.wagePeriod, '收入金额：', ...lines],
+        boxes: ['5000'],
+      });
+    }));
+
+  test('a calculator\'s message prints with it', () =>
+    onPage('calc-new', async (page) => {
+      const texts = await engineData(page, 'scheduleTexts');
+      await typeAndEnter(page.getByRole('textbox', { name: '收入金额：' }), '3000');
+      assert.deepEqual(await printed(page), {
+        texts: ['工资、薪金所得 计算器(新版)', texts.current.wagePeriod, '收入金额：', '收入金额小于等于3500元，不必纳税!', ...ZERO_LINES],
+        boxes: ['3000'],
+      });
+    }));
+
+  test('the converter: its heading, the amount and the capital text only', () =>
+    onPage('rmb', async (page) => {
+      await typeAndEnter(page.getByRole('textbox', { name: '人民币小写金额：' }), '105.30');
+      assert.deepEqual(await printed(page), {
+        texts: ['人民币大小写转换', '人民币小写金额：', '人民币大写金额：'],
+        boxes: ['105.30', '壹佰零伍元叁角'],
+      });
+    }));
 });
 
 describe('capital converter', () => {
@@ -191,25 +353,45 @@ describe('capital converter', () => {
       await dialog.waitFor({ state: 'hidden' });
     }));
 
-  test('Copy puts the result box text on the clipboard, hand edits included, and confirms', () =>
+  test('Copy puts the result box text on the clipboard, hand edits included, and confirms in a status line', () =>
     onPage(
       'rmb',
       async (page) => {
+        const confirmation = page.getByRole('status').filter({ hasText: '大写数字金额已经成功复制到剪贴板上了。' });
         await typeAndEnter(box(page), '105.30');
         await result(page).press('End');
+        // Enter adds no line break to the capital text.
         await result(page).pressSequentially('整');
+        await result(page).press('Enter');
         await page.getByRole('button', { name: '复制结果' }).click();
-        const dialog = page.getByRole('dialog', { name: '复制结果' });
-        await dialog.waitFor();
-        assert.match(await dialog.textContent(), /大写数字金额已经成功复制到剪贴板上了。/);
+        await confirmation.waitFor();
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '壹佰零伍元叁角整');
-        await page.keyboard.press('Enter');
-        await dialog.waitFor({ state: 'hidden' });
-        // The focus goes back to the button that opened the box.
+        // No box to dismiss: the focus stays on the button.
+        assert.equal(await page.locator('dialog[open]').count(), 0);
         assert.equal(await page.evaluate(() => document.activeElement.textContent), '复制结果');
+        // The next conversion takes the confirmation away.
+        await typeAndEnter(box(page), '5');
+        await confirmation.waitFor({ state: 'detached' });
+        assert.equal(await page.getByRole('status').textContent(), '');
       },
       { permissions: ['clipboard-read', 'clipboard-write'] },
     ));
+
+  test('a copy that fails says why in the error box', () =>
+    onPage('rmb', async (page) => {
+      // As a browser that refuses the clipboard to this page.
+      await page.evaluate(() => {
+        navigator.clipboard.writeText = () => Promise.reject(new Error('Write permission denied.'));
+      });
+      await typeAndEnter(box(page), '105.30');
+      await page.getByRole('button', { name: '复制结果' }).click();
+      const dialog = page.getByRole('alertdialog', { name: 'Feniko' });
+      await dialog.waitFor();
+      assert.equal(await dialog.locator('#failure-text').textContent(), 'Write permission denied.');
+      assert.equal(await page.getByRole('status').textContent(), '');
+      await page.keyboard.press('Enter');
+      await dialog.waitFor({ state: 'hidden' });
+    }));
 
   test('Clear empties everything and focuses the amount box', () =>
     onPage('rmb', async (page) => {
@@ -274,18 +456,24 @@ describe('rate tables', () => {
       }));
   }
 
-  test('the statement of what the page computes agrees with the engine', () =>
+  test('the statement of what the page computes and each view\'s period are the engine\'s', () =>
     onPage('', async (page) => {
       const schedules = await engineSchedules(page);
-      const stated = await page.locator('[data-stated]').evaluateAll((spans) =>
-        spans.map((s) => [s.dataset.stated, s.textContent]),
+      const texts = await engineData(page, 'scheduleTexts');
+      const scope = await page.locator('#scope li').allTextContents();
+      assert.deepEqual(
+        scope,
+        ['previous', 'current'].map(
+          (schedule) =>
+            `${schedule === 'current' ? '新版' : '旧版'}（起征额 ${schedules[schedule].threshold} 元，` +
+            `${schedules[schedule].levels.length} 级）：${texts[schedule].wagePeriod}`,
+        ),
       );
-      assert.equal(stated.length, 4);
-      for (const [name, text] of stated) {
-        const [schedule, what] = name.split('-');
-        const { threshold, levels } = schedules[schedule];
-        assert.equal(text, String(what === 'threshold' ? threshold : levels.length), name);
-      }
+      const periods = await page.locator('.view[data-schedule]').evaluateAll((views) =>
+        views.map((view) => [view.dataset.schedule, view.querySelector('.period').textContent]),
+      );
+      assert.equal(periods.length, 4);
+      for (const [schedule, period] of periods) assert.equal(period, texts[schedule].wagePeriod, schedule);
     }));
 });
 
@@ -296,17 +484,23 @@ describe('keyboard alone', () => {
         await page.evaluate((v) => (location.hash = v), view);
         await page.locator(`#${view}`).waitFor();
         await page.evaluate(() => document.activeElement?.blur());
-        const controls = await page.evaluate(() =>
-          [...document.querySelectorAll('a, button, input')]
-            .filter((e) => e.checkVisibility())
-            .map((e) => e.id || e.textContent),
-        );
-        const reached = new Set();
-        for (let i = 0; i < controls.length + 2; ++i) {
+        // Each control is known by itself, not by a text that another
+        // control may share (a back link and a tab have the same name).
+        const count = await page.evaluate(() => {
+          window.controlsToReach = [...document.querySelectorAll('a, button, input, textarea')].filter((e) =>
+            e.checkVisibility(),
+          );
+          window.controlsReached = new Set();
+          return window.controlsToReach.length;
+        });
+        for (let i = 0; i < count + 2; ++i) {
           await page.keyboard.press('Tab');
-          reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+          await page.evaluate(() => window.controlsReached.add(document.activeElement));
         }
-        for (const control of controls) assert.ok(reached.has(control), `${view}: ${control} not reached by Tab`);
+        const missed = await page.evaluate(() =>
+          window.controlsToReach.filter((e) => !window.controlsReached.has(e)).map((e) => e.outerHTML),
+        );
+        assert.deepEqual(missed, [], `${view}: not reached by Tab`);
       }
       // Operate the converter by keys: the Convert button by Space, the
       // nav link by Enter.
@@ -331,11 +525,15 @@ describe('content policy', () => {
         style.textContent = 'body { display: none }';
         document.head.append(script, style);
       });
-      await page.waitForFunction(() => true);
+      // The reports arrive on their own time: wait for both of them.
+      const reported = () => watcher.problems.filter((problem) => problem.includes('CSP violation')).sort();
+      while (reported().length < 2) await page.waitForEvent('console', { timeout: 5000 });
+      assert.deepEqual(reported(), [
+        'console error: CSP violation: script-src-elem inline',
+        'console error: CSP violation: style-src-elem inline',
+      ]);
       assert.equal(await page.evaluate(() => window.injected), undefined);
       assert.ok(await page.locator('main').isVisible());
-      const reported = watcher.problems.filter((problem) => problem.includes('CSP violation')).sort();
-      assert.deepEqual(reported, ['console error: CSP violation: script-src-elem inline', 'console error: CSP violation: style-src-elem inline']);
     } finally {
       await context.close();
     }
