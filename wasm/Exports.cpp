@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "numtext/DecimalSeparator.h"
+#include "numtext/Utf8.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
 #include "pages/PageLabels.h"
@@ -225,13 +226,19 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
   return Packed(static_cast<std::uint32_t>(out - start), selects << 3 | blue << 2 | kind, 4);
 }
 
-// Sets the decimal separator to the input (the engine's rule: exactly one
-// character, else "."); returns the length of the separator now in force,
-// written to the output.
+// Sets the decimal separator to the input, unless it is one character that
+// reading would take for part of a number ("1", "-", "e", " ", a control
+// character): that one is refused and the separator in force stays. Any
+// other text that is not one character gives ".", as a regional setting
+// that names no character does. Returns the length of the separator now in
+// force (written to the output) << 1 | whether the input was refused.
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t bytes) {
-  const std::string_view now = SetDecimalSeparator(Input(bytes));
-  return static_cast<std::uint32_t>(PutUtf16(now, buffers().output.data()) -
-                                    buffers().output.data());
+  const std::string_view text = Input(bytes);
+  const bool oneCharacter = !text.empty() && Utf8SequenceLength(text) == text.size();
+  const bool refused = oneCharacter && !IsUsableDecimalSeparator(text);
+  const std::string_view now = refused ? DecimalSeparator() : SetDecimalSeparator(text);
+  char16_t* const start = buffers().output.data();
+  return Packed(static_cast<std::uint32_t>(PutUtf16(now, start) - start), refused ? 1 : 0, 1);
 }
 
 // The fixed texts of the pages' tabs and controls, and the application's

@@ -108,8 +108,12 @@ export interface Feniko {
   calculateTax(incomeText: string, schedule?: Schedule): TaxOutcome;
   /**
    * Sets the decimal separator for reading and writing numbers, as the
-   * regional setting does on the desktop: exactly one character, anything
-   * else gives ".". Returns the separator now in force.
+   * regional setting does on the desktop: exactly one character, any text
+   * that is not one character gives ".". Returns the separator now in force.
+   * @throws RangeError for one character that reading would take for part of
+   * the number (a digit, "+", "-", "e", "E", white space, a control
+   * character) and for a text holding a lone surrogate; the separator in
+   * force then stays.
    */
   setDecimalSeparator(separator: string): string;
   /** The decimal separator in force ("." at first). */

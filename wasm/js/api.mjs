@@ -25,6 +25,19 @@ function requireString(value, what) {
   }
 }
 
+const LONE_SURROGATE = /[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/;
+
+// The separator named with its code points, since several of those refused
+// (white space, control characters) print as nothing.
+function refusedSeparator(text, why, inForce) {
+  const codes = Array.from(text, (c) => `U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}`);
+  return new RangeError(`setDecimalSeparator: ${JSON.stringify(text)} (${codes.join(' ')}) cannot be the ` +
+    `decimal separator: ${why}; the separator stays ${JSON.stringify(inForce)}`);
+}
+const PART_OF_A_NUMBER = 'reading numbers would take it for part of the number ' +
+  '(digits, +, -, e, E, white space and control characters are refused)';
+const NOT_A_CHARACTER = 'it holds a lone surrogate, which is no character';
+
 function deepFreeze(value) {
   if (value && typeof value === 'object') {
     for (const key of Object.keys(value)) deepFreeze(value[key]);
@@ -260,7 +273,12 @@ function createFeniko(engine) {
   let separator = '.';
   function setDecimalSeparator(text) {
     requireString(text, 'setDecimalSeparator: the separator');
-    separator = take(outputAt, call.setDecimalSeparator(putInput(text)));
+    // Checked here: the UTF-8 of a lone surrogate would be U+FFFD, a
+    // character the engine would take.
+    if (LONE_SURROGATE.test(text)) throw refusedSeparator(text, NOT_A_CHARACTER, separator);
+    const packed = call.setDecimalSeparator(putInput(text));
+    if (packed & 1) throw refusedSeparator(text, PART_OF_A_NUMBER, separator);
+    separator = take(outputAt, packed >>> 1);
     return separator;
   }
 

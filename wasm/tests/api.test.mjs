@@ -128,7 +128,28 @@ test('the decimal separator is one character, kept by each engine for itself', a
   assert.equal(feniko.toCapital('105,30').kind, 'invalid');
   assert.equal(other.setDecimalSeparator('٫'), '٫');
   assert.deepEqual(other.toCapital('1٫5'), { kind: 'result', text: '壹元伍角' });
-  for (const refused of ['', ',,', 'ab']) assert.equal(other.setDecimalSeparator(refused), '.');
+  for (const notOneCharacter of ['', ',,', 'ab']) assert.equal(other.setDecimalSeparator(notOneCharacter), '.');
+});
+
+test('a separator that reading would take for part of the number is refused, and the one in force stays', async () => {
+  const own = await loadFeniko();
+  // From "," so that keeping the separator differs from falling back to ".".
+  own.setDecimalSeparator(',');
+  const refused = [['1', 'U+0031'], ['0', 'U+0030'], ['+', 'U+002B'], ['-', 'U+002D'], ['e', 'U+0065'],
+    ['E', 'U+0045'], [' ', 'U+0020'], ['\t', 'U+0009'], ['\u3000', 'U+3000'], ['\u00a0', 'U+00A0'],
+    ['\u0000', 'U+0000'], ['\u007f', 'U+007F'], ['\u0085', 'U+0085'], ['\ud800', 'U+D800'], ['\udc00', 'U+DC00'],
+    ['\udc00\ud800', 'U+DC00 U+D800'], [',\ud800', 'U+002C U+D800']];
+  for (const [separator, named] of refused) {
+    assert.throws(() => own.setDecimalSeparator(separator),
+      (error) => error instanceof RangeError && error.message.includes(named) && error.message.includes('stays ","'),
+      named);
+    assert.equal(own.decimalSeparator, ',', named);
+    assert.deepEqual(own.toCapital('105,30'), { kind: 'result', text: '壹佰零伍元叁角' }, named);
+    assert.equal(own.calculateTax('5000').lines[0], '收入金额：5000 元', named);
+  }
+  // A character beyond the Basic Multilingual Plane is one character.
+  assert.equal(own.setDecimalSeparator('😀'), '😀');
+  assert.deepEqual(own.toCapital('1😀5'), { kind: 'result', text: '壹元伍角' });
 });
 
 test('the schedules come from the engine, frozen', () => {
