@@ -5,7 +5,8 @@
 export interface LoadOptions {
   /**
    * Where the .wasm is. Browsers: a URL (relative to the module). Node: a
-   * path or a file: URL.
+   * path or a file: URL (for a .wasm from the network, fetch its bytes and
+   * pass them as wasmBinary).
    */
   wasmUrl?: string | URL;
   /** The .wasm itself: its bytes, or the compiled module. */
@@ -26,25 +27,76 @@ export type CapitalOutcome =
 
 export type Schedule = 'current' | 'previous';
 
-/** What the calculator page shows for one income. */
-export interface TaxOutcome {
-  /** A result, an income that cannot be used, or an income that owes no tax. */
-  kind: 'result' | 'invalid' | 'taxFree';
-  /**
-   * The six result lines, top to bottom: income, taxable income, rate, quick
-   * deduction, tax, income after tax ("收入金额：5000 元" …); the zero lines
-   * ("收入金额：0.00元" …) unless kind is 'result'.
-   */
-  lines: string[];
-  /** The bare figures behind the lines ("5000", "1500", "3", "0", "45", "4955"); six empty strings unless kind is 'result'. */
-  figures: string[];
-  /** The page message: "" for a result, "请输入有效的金额", or the tax-free notice. */
-  message: string;
-  /** The message's colour: blue for the tax-free notice, red otherwise. */
-  colour: 'red' | 'blue';
-  /** Whether the page selects the whole income text (for an income that cannot be used). */
-  selectsIncome: boolean;
-}
+/** Six texts, one per result line, top to bottom: income, taxable income, rate, quick deduction, tax, income after tax. */
+export type SixTexts = [string, string, string, string, string, string];
+
+/**
+ * What the calculator page shows for one income; `kind` tells which of the
+ * three, and with it what the other fields hold.
+ */
+export type TaxOutcome =
+  /** The tax of the income. */
+  | {
+      kind: 'result';
+      /** The six result lines ("收入金额：5000 元", "应纳税所得额：1500 元", "适用税率：3%", …). */
+      lines: SixTexts;
+      /** The bare figures behind the lines ("5000", "1500", "3", "0", "45", "4955"). */
+      figures: SixTexts;
+      /** No page message. */
+      message: '';
+      colour: 'red';
+      selectsIncome: false;
+    }
+  /** An income that cannot be used. */
+  | {
+      kind: 'invalid';
+      /** The zero lines ("收入金额：0.00元" …). */
+      lines: SixTexts;
+      figures: ['', '', '', '', '', ''];
+      /** The page message "请输入有效的金额", in red. */
+      message: string;
+      colour: 'red';
+      /** The page selects the whole income text. */
+      selectsIncome: true;
+    }
+  /** An income that owes no tax. */
+  | {
+      kind: 'taxFree';
+      /** The zero lines ("收入金额：0.00元" …). */
+      lines: SixTexts;
+      figures: ['', '', '', '', '', ''];
+      /** The tax-free notice ("收入金额小于等于3500元，不必纳税!"), in blue. */
+      message: string;
+      colour: 'blue';
+      selectsIncome: false;
+    };
+
+/** The names of the fixed texts in `labels`. */
+export type LabelName =
+  | 'applicationTitle'
+  | 'tabCalcNew'
+  | 'tabRateNew'
+  | 'tabCalcOld'
+  | 'tabRateOld'
+  | 'tabRmb'
+  | 'tabContact'
+  | 'taxTitle'
+  | 'incomeCaption'
+  | 'calculate'
+  | 'reset'
+  | 'resultsCaption'
+  | 'formulaCaption'
+  | 'rateLink'
+  | 'slogan'
+  | 'rmbTitle'
+  | 'lowerCaseCaption'
+  | 'enterHint'
+  | 'convert'
+  | 'clear'
+  | 'upperCaseCaption'
+  | 'copy'
+  | 'copied'
+  | 'numerals';
 
 export interface ScheduleLevel {
   /** The level's inclusive upper bound of taxable income in yuan; null for the top level. */
@@ -127,7 +179,7 @@ export interface Feniko {
    * (`incomeCaption`: "收入金额：", `calculate`: "开始计算", `copied`: the copy
    * confirmation, …), and `applicationTitle` ("Feniko").
    */
-  readonly labels: { readonly [name: string]: string };
+  readonly labels: { readonly [name in LabelName]: string };
 }
 
 /**

@@ -14,7 +14,7 @@ const BATCH_CHUNK = 1 << 16;
 const SHORT_TEXT = 32;
 
 function describe(value) {
-  if (value === null) return 'null';
+  if (value === null || value === undefined) return String(value);
   if (Array.isArray(value)) return 'an array';
   return typeof value === 'object' ? 'an object' : `a ${typeof value}`;
 }
@@ -312,6 +312,20 @@ export async function instantiateFrom(wasmBinary, imports) {
     throw new TypeError(`loadFeniko: wasmBinary must be an ArrayBuffer, a typed array or a WebAssembly.Module, not ${describe(wasmBinary)}`);
   }
   return WebAssembly.instantiate(wasmBinary, imports);
+}
+
+// Where Node reads the .wasm from: `wasmUrl` (if given) as a path or a
+// file: URL. Any
+// other URL is refused with the way to use it (Node's fetch would do, but
+// where the bytes come from is the caller's choice to make).
+export function nodeWasmLocation(wasmUrl) {
+  const text = String(wasmUrl);
+  const scheme = /^([a-z][a-z0-9+.-]+):/i.exec(text)?.[1];
+  if (scheme !== undefined && scheme.toLowerCase() !== 'file') {
+    throw new TypeError(`loadFeniko: in Node, wasmUrl is a path or a file: URL, not ${text}; ` +
+      'to use a .wasm from the network, fetch its bytes and pass them as wasmBinary');
+  }
+  return wasmUrl;
 }
 
 // The options of loadFeniko, checked.

@@ -72,6 +72,9 @@ test('arguments of the wrong type are TypeErrors, and the module goes on working
   ];
   for (const call of calls) assert.throws(call, TypeError, call.toString());
   assert.throws(() => feniko.toCapitalBatch(['1', 2]), /amount 1 must be a string, not a number/);
+  assert.throws(() => feniko.toCapital(), /the amount must be a string, not undefined$/);
+  assert.throws(() => feniko.toCapital(null), /the amount must be a string, not null$/);
+  assert.throws(() => feniko.toCapital([]), /the amount must be a string, not an array$/);
   assert.deepEqual(feniko.toCapital('105.30'), { kind: 'result', text: '壹佰零伍元叁角' });
 });
 
@@ -173,7 +176,11 @@ test('the schedule texts state the figures of the schedules, frozen', () => {
   assert.ok(Object.isFrozen(current.rateTable.rows[0]) && Object.isFrozen(feniko.scheduleTexts));
 });
 
-test('the labels are the window\'s, by name, frozen', () => {
+test('the labels are the window\'s, by name, frozen', async () => {
+  // The names the declarations give them, in the same order.
+  const declarations = await readFile(join(packageDir, 'index.d.ts'), 'utf8');
+  const declared = /export type LabelName =([^;]*);/.exec(declarations)[1].match(/'[A-Za-z]+'/g).map((name) => name.slice(1, -1));
+  assert.deepEqual(Object.keys(feniko.labels), declared);
   assert.equal(feniko.labels.applicationTitle, 'Feniko');
   assert.equal(feniko.labels.incomeCaption, '收入金额：');
   assert.equal(feniko.labels.copied, '大写数字金额已经成功复制到剪贴板上了。');
@@ -192,6 +199,11 @@ test('loadFeniko takes the .wasm from a path, from its bytes or compiled, and sa
   await assert.rejects(loadFeniko('feniko.wasm'), TypeError);
   await assert.rejects(loadFeniko({ wasmBinary: 'feniko.wasm' }), TypeError);
   await assert.rejects(loadFeniko({ wasmUrl: join(packageDir, 'missing.wasm') }), /ENOENT/);
+  for (const wasmUrl of ['https://example.org/feniko.wasm', new URL('http://localhost/feniko.wasm')]) {
+    await assert.rejects(loadFeniko({ wasmUrl }),
+      (error) => error instanceof TypeError && error.message.includes('a path or a file: URL') &&
+        error.message.includes('wasmBinary') && error.message.includes(String(wasmUrl)));
+  }
   await assert.rejects(loadFeniko({ wasmBinary: new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]) }), /not the Feniko engine/);
 });
 
