@@ -6,23 +6,25 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "numtext/DecimalSeparator.h"
 #include "numtext/Utf8.h"
+#include "pages/CapitalTsv.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
 #include "pages/PageLabels.h"
+#include "pages/PlainAmount.h"
 #include "pages/ScheduleTexts.h"
 #include "pages/TaxCalculation.h"
 #include "tax/USalary.h"
 #include "tax/USalaryOld.h"
-#include "wasm/CapitalTsv.h"
-#include "wasm/PlainCapital.h"
 #include "wasm/Utf16.h"
 
 namespace {
@@ -30,37 +32,88 @@ namespace {
 using namespace feniko;
 using feniko::wasm::PutUtf16;
 
-// Readable bytes in front of the input, for the quick reading of plain amounts.
-constexpr std::size_t kInputFront = 16;
-// Room in the output beyond the length of the input: the longest text the
-// pages write themselves (the six lines, six figures and a message).
+// Room in the output beyond the longest answer of one amount: the longest
+// text the pages write themselves (the six lines, six figures and a message).
 constexpr std::size_t kOutputSpare = 1024;
+// The TSV goes out in pieces of this many bytes.
+constexpr std::size_t kTsvPiece = std::size_t{1} << 18;
+// Inputs up to this size keep their buffer from one call to the next; a
+// larger one is given back once its call is over.
+constexpr std::size_t kKeptInput = std::size_t{1} << 22;
+constexpr std::size_t kFirstInput = 4096;
+
+// A buffer of `size` bytes or units with kReadableAroundLine readable ones
+// in front and behind.
+template <typename Unit>
+class Padded {
+ public:
+  Unit* data() { return units_.data() + kReadableAroundLine; }
+  std::size_t size() const { return units_.size() - 2 * kReadableAroundLine; }
+  // Makes room for `size`; gives back a large buffer when `size` is small.
+  // Throws std::bad_alloc.
+  void Fit(std::size_t size) {
+    if (size > this->size() || (this->size() > kKeptInput && size <= kKeptInput)) {
+      std::vector<Unit>(std::max(size, kFirstInput) + 2 * kReadableAroundLine).swap(units_);
+    }
+  }
+
+ private:
+  std::vector<Unit> units_ = std::vector<Unit>(kFirstInput + 2 * kReadableAroundLine);
+};
 
 struct Buffers {
-  std::vector<char> input = std::vector<char>(kInputFront + 4096 + kInputFront);
+  Padded<char> input;
   std::vector<char16_t> output = std::vector<char16_t>(4096 + kOutputSpare);
   std::vector<std::uint32_t> table;
   ConvertOutcome outcome;
-  wasm::CapitalTsv tsv;
-  std::string_view tsvOutput;
+  // The TSV has buffers of its own: its caller's `write` may call the others
+  // between two pieces.
+  Padded<char> tsvInput;
+  std::string_view tsvRest;
+  bool tsvLast = false;
+  CapitalTsvWriter tsv;
+  std::vector<char> tsvOutput = std::vector<char>(kTsvPiece);
 };
 Buffers& buffers() {
   static Buffers instance;
   return instance;
 }
 
-std::string_view Input(std::uint32_t bytes) {
-  return {buffers().input.data() + kInputFront, bytes};
+// Room for `bytes` in `input`, or null when the memory is exhausted.
+char* Reserve(Padded<char>& input, std::size_t bytes) {
+  try {
+    input.Fit(bytes);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return input.data();
 }
 
-enum CapitalKind : std::uint32_t { kResult = 0, kInvalid = 1, kError = 2 };
+std::string_view Input(std::uint32_t bytes) {
+  return {buffers().input.data(), bytes};
+}
+
+// Room for `units` in the output (growing it moves it).
+char16_t* OutputFor(std::size_t units) {
+  std::vector<char16_t>& output = buffers().output;
+  if (output.size() < units + kOutputSpare) output.resize(units + kOutputSpare);
+  return output.data();
+}
+
+enum CapitalKind : std::uint32_t { kResult = 0, kInvalid = 1, kError = 2, kNoMemory = 3 };
+constexpr std::uint32_t kTaxNoMemory = 3;
+enum TsvState : std::uint32_t { kTsvDone = 0, kTsvMore = 1, kTsvNoMemory = 2 };
 
 // The page's general way, for an amount that is not plain.
 CapitalKind PutGeneralCapital(std::string_view typed, ConvertOutcome& outcome, char16_t*& out) {
+  std::string shown;
   try {
     RunConversion(typed, outcome);
+  } catch (const std::bad_alloc&) {
+    return kNoMemory;
   } catch (const std::exception& failure) {
-    out = PutUtf16(ErrorDisplayText(failure.what()), out);
+    shown = ErrorDisplayText(failure.what());
+    out = PutUtf16(shown, out);
     return kError;
   }
   out = PutUtf16(outcome.text, out);
@@ -69,10 +122,11 @@ CapitalKind PutGeneralCapital(std::string_view typed, ConvertOutcome& outcome, c
 
 // The capital text, the page message or the general error's text of one
 // amount at `out`; returns its kind and moves `out` behind it. `typed` has
-// 16 readable bytes in front of it; `separator` is WordwiseSeparator's.
-CapitalKind PutCapital(std::string_view typed, char separator, ConvertOutcome& outcome,
+// kReadableAroundLine readable bytes in front of it; `wordwise` is
+// WordwiseSeparator's.
+CapitalKind PutCapital(std::string_view typed, char wordwise, ConvertOutcome& outcome,
                        char16_t*& out) {
-  if (const auto pairs = wasm::PlainFieldPairs(typed, separator)) {
+  if (const auto pairs = PlainAmountPairs(typed, wordwise, DecimalSeparator())) {
     char text[kCapitalTextMaxBytes + kCapitalTextSpareBytes];
     out = wasm::PutThreeByteUtf16(text, WriteCapitalText(*pairs, text), out);
     return kResult;
@@ -148,15 +202,11 @@ void AppendScheduleTextsJson(std::string& json, Schedule schedule) {
 
 extern "C" {
 
-// Makes room for `inputBytes` of input and returns where it goes; the
-// output then has room for the answer of one call on it.
+// Makes room for `inputBytes` of input and returns where it goes (null when
+// the memory is exhausted); a large input's room is given back on the next
+// call for a small one.
 EMSCRIPTEN_KEEPALIVE char* feniko_reserve(std::uint32_t inputBytes) {
-  Buffers& b = buffers();
-  if (b.input.size() < kInputFront + inputBytes + kInputFront) {
-    b.input.resize(kInputFront + inputBytes + kInputFront);
-  }
-  if (b.output.size() < inputBytes + kOutputSpare) b.output.resize(inputBytes + kOutputSpare);
-  return b.input.data() + kInputFront;
+  return Reserve(buffers().input, inputBytes);
 }
 
 EMSCRIPTEN_KEEPALIVE char16_t* feniko_output() {
@@ -164,7 +214,8 @@ EMSCRIPTEN_KEEPALIVE char16_t* feniko_output() {
 }
 
 // Returns the text's length in code units << 2 | its kind (0 the capital
-// text, 1 the page message, 2 the general error's text).
+// text, 1 the page message, 2 the general error's text, 3 none: the memory
+// is exhausted).
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_to_capital(std::uint32_t bytes) {
   Buffers& b = buffers();
   char16_t* out = b.output.data();
@@ -173,29 +224,39 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_to_capital(std::uint32_t bytes) {
 }
 
 // The table for a batch of `count` amounts, returned for JavaScript to fill
-// with the end of each amount in the input, in bytes.
+// with the end of each amount in the input, in bytes (null when the memory
+// is exhausted).
 EMSCRIPTEN_KEEPALIVE std::uint32_t* feniko_batch_table(std::uint32_t count) {
-  buffers().table.resize(count);
+  try {
+    buffers().table.resize(count);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   return buffers().table.data();
 }
 
 // The amounts lie one after another in the input, entry i of the table their
 // end; entry i becomes the end of answer i in the output << 2 | its kind.
-// Returns the output's address, which the batch may have moved.
+// Returns the output's address, which the batch may have moved (null when the
+// memory is exhausted).
 EMSCRIPTEN_KEEPALIVE char16_t* feniko_to_capital_batch(std::uint32_t count) {
   Buffers& b = buffers();
-  const char* input = b.input.data() + kInputFront;
+  const char* input = b.input.data();
   const std::uint32_t inputBytes = count == 0 ? 0 : b.table[count - 1];
-  // Each answer is at most its amount plus a short text.
-  const std::size_t room = inputBytes + std::size_t{count} * 128 + kOutputSpare;
-  if (b.output.size() < room) b.output.resize(room);
-  char16_t* const start = b.output.data();
+  char16_t* start;
+  try {
+    // Each answer is at most its amount plus a short text.
+    start = OutputFor(inputBytes + std::size_t{count} * 128);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   char16_t* out = start;
   const char separator = Separator();
   std::uint32_t from = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t to = b.table[i];
     const CapitalKind kind = PutCapital({input + from, to - from}, separator, b.outcome, out);
+    if (kind == kNoMemory) return nullptr;
     b.table[i] = Packed(static_cast<std::uint32_t>(out - start), kind, 2);
     from = to;
   }
@@ -204,11 +265,17 @@ EMSCRIPTEN_KEEPALIVE char16_t* feniko_to_capital_batch(std::uint32_t count) {
 
 // The tax page: the six lines, the six figures and the message, each ended by
 // U+0000. Returns their length << 4 | selects the income << 3 | blue << 2 |
-// the kind (0 result, 1 the page message, 2 tax-free).
+// the kind (0 result, 1 the page message, 2 tax-free, 3 none: the memory is
+// exhausted).
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
                                                         std::uint32_t previous) {
-  const TaxOutcome outcome =
-      RunTaxCalculation(previous != 0 ? Schedule::Previous : Schedule::Current, Input(bytes));
+  TaxOutcome outcome;
+  try {
+    outcome =
+        RunTaxCalculation(previous != 0 ? Schedule::Previous : Schedule::Current, Input(bytes));
+  } catch (const std::bad_alloc&) {
+    return kTaxNoMemory;
+  }
   char16_t* const start = buffers().output.data();
   char16_t* out = start;
   const auto put = [&out](std::string_view text) {
@@ -280,16 +347,44 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedules() {
                                     buffers().output.data());
 }
 
-// The TSV of the input's lines, UTF-8, at feniko_tsv_output(); returns its
-// length in bytes.
-EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv(std::uint32_t bytes) {
-  Buffers& b = buffers();
-  b.tsvOutput = b.tsv.Write(Input(bytes));
-  return static_cast<std::uint32_t>(b.tsvOutput.size());
+// Makes room for `bytes` of TSV input and returns where it goes (null when
+// the memory is exhausted).
+EMSCRIPTEN_KEEPALIVE char* feniko_tsv_reserve(std::uint32_t bytes) {
+  return Reserve(buffers().tsvInput, bytes);
 }
 
+// Where each piece of TSV is written, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* feniko_tsv_output() {
   return buffers().tsvOutput.data();
+}
+
+// Writes the next piece of the TSV of the lines in the TSV input; returns its
+// size in bytes << 2 | 0 when the lines are done, 1 when more is to come
+// (call it again), 2 when the memory is exhausted (the lines are dropped).
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv_more() {
+  Buffers& b = buffers();
+  char* const out = b.tsvOutput.data();
+  CapitalTsvWriter::Step step;
+  try {
+    step = b.tsv.Write(b.tsvRest, b.tsvLast, out, out + b.tsvOutput.size());
+  } catch (const std::bad_alloc&) {
+    b.tsv = CapitalTsvWriter();
+    b.tsvRest = {};
+    return kTsvNoMemory;
+  }
+  b.tsvRest.remove_prefix(step.taken);
+  const bool more = !b.tsvRest.empty() || b.tsv.Pending();
+  return Packed(static_cast<std::uint32_t>(step.end - out), more ? kTsvMore : kTsvDone, 2);
+}
+
+// Starts the TSV of the first `bytes` of the TSV input: whole lines, each
+// ended by LF, unless `last` (the end of the text, whose rest without LF is
+// its last line). Returns the first piece as feniko_capital_tsv_more does.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv(std::uint32_t bytes, std::uint32_t last) {
+  Buffers& b = buffers();
+  b.tsvRest = {b.tsvInput.data(), bytes};
+  b.tsvLast = last != 0;
+  return feniko_capital_tsv_more();
 }
 
 }  // extern "C"

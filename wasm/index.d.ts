@@ -136,6 +136,12 @@ export interface ScheduleTexts {
   };
 }
 
+/**
+ * Every call takes a text of up to 64 Mi code units (an amount is never
+ * longer); a longer one is a RangeError that says how long it is. An engine
+ * whose memory is exhausted throws an Error that says so, and goes on
+ * working for smaller inputs.
+ */
 export interface Feniko {
   /** The capital text of an amount as typed ("105.30" → "壹佰零伍元叁角"). */
   toCapital(amountText: string): CapitalOutcome;
@@ -150,12 +156,27 @@ export interface Feniko {
   toCapitalTsv(text: string): string;
   toCapitalTsv(bytes: Uint8Array): Uint8Array;
   /**
-   * The same, handed to `write` once instead of returned. For bytes, `write`
-   * gets a view of the engine's memory that is valid only until it returns
-   * (no copy is made): write it out, or copy it, there.
+   * The same, handed to `write` a piece at a time, in order, instead of
+   * returned: the engine's memory then holds one piece of input and one of
+   * output, whatever the size of the batch. For bytes, `write` gets a view of
+   * the engine's memory that is valid only until it returns (no copy is
+   * made): write it out, or copy it, there. `write` may call the engine,
+   * but not toCapitalTsv.
+   * @throws RangeError for a line longer than 64 Mi bytes (or characters)
+   * @throws Error when the engine's memory is exhausted
    */
   toCapitalTsv(bytes: Uint8Array, write: (tsv: Uint8Array) => void): void;
   toCapitalTsv(text: string, write: (tsv: string) => void): void;
+  /**
+   * toCapitalTsv for a stream: UTF-8 bytes (or texts) in as they arrive, a
+   * line cut between two chunks included, TSV bytes out, each piece a copy
+   * of its own; the engine holds only a piece at a time. In Node:
+   * `await pipeline(createReadStream(amounts), (source) => feniko.toCapitalTsvStream(source), createWriteStream(tsv))`.
+   * @throws RangeError for a line longer than 64 Mi bytes
+   */
+  toCapitalTsvStream(
+    source: AsyncIterable<Uint8Array | string> | Iterable<Uint8Array | string>,
+  ): AsyncGenerator<Uint8Array, void, undefined>;
   /** The calculator page's answer for an income as typed; the schedule defaults to 'current'. */
   calculateTax(incomeText: string, schedule?: Schedule): TaxOutcome;
   /**
@@ -170,6 +191,8 @@ export interface Feniko {
   setDecimalSeparator(separator: string): string;
   /** The decimal separator in force ("." at first). */
   readonly decimalSeparator: string;
+  /** The size of the engine's WebAssembly memory in bytes (it grows as needed and never shrinks; what a call frees, later calls use). */
+  readonly engineMemoryBytes: number;
   /** The two schedules, from the engine's tables. */
   readonly schedules: { readonly current: ScheduleTable; readonly previous: ScheduleTable };
   /** The texts that state each schedule's figures, written by the engine from its tables. */

@@ -6,8 +6,11 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
+import { Readable, Writable } from 'node:stream';
+import { pipeline } from 'node:stream/promises';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { fullLengthAmounts } from './cases.mjs';
 
 assert.ok(process.env.FENIKO_PACKAGE, 'FENIKO_PACKAGE names the package folder');
 const packageDir = resolve(process.env.FENIKO_PACKAGE);
@@ -117,6 +120,86 @@ test('toCapitalTsv on UTF-8 bytes gives UTF-8 bytes, as a file holds them', () =
   assert.deepEqual(new Uint8Array(Buffer.concat(written)), tsv);
   feniko.toCapitalTsv('1\n', (text) => written.push(text));
   assert.equal(written.at(-1), '1\tok\t壹元整\n');
+});
+
+test('toCapitalTsvStream gives the bytes of toCapitalTsv, however the input is cut into chunks', async () => {
+  const text = '105.30\r\n9999999999999.99\n-5\n😀\n\n' + '9'.repeat(5000) + '\n0.07\r\n1,5\n7\r';
+  const input = new TextEncoder().encode(text);
+  const whole = feniko.toCapitalTsv(input);
+  assert.equal(new TextDecoder().decode(whole), feniko.toCapitalTsv(text));
+  const streamed = async (chunks) => {
+    const pieces = [];
+    for await (const piece of feniko.toCapitalTsvStream(chunks)) pieces.push(piece);
+    return new Uint8Array(Buffer.concat(pieces));
+  };
+  // Cut at every place, a CR LF and a character of four bytes among them.
+  for (let cut = 0; cut <= input.length; cut++) {
+    assert.deepEqual(await streamed([input.subarray(0, cut), input.subarray(cut)]), whole, `cut at ${cut}`);
+  }
+  assert.deepEqual(await streamed(Readable.from([...input].map((byte) => Buffer.from([byte])))), whole);
+  assert.deepEqual(await streamed(['105.30\n', '7']), feniko.toCapitalTsv(new TextEncoder().encode('105.30\n7')));
+  assert.deepEqual(await streamed([]), new Uint8Array());
+  // As a stage of a Node pipeline; the engine answers in between.
+  const out = [];
+  await pipeline(Readable.from([input.subarray(0, 9), input.subarray(9)]), (source) => feniko.toCapitalTsvStream(source),
+    new Writable({
+      write(chunk, encoding, done) {
+        out.push(chunk);
+        assert.equal(feniko.toCapital('1').text, '壹元整');
+        done();
+      },
+    }));
+  assert.deepEqual(new Uint8Array(Buffer.concat(out)), whole);
+  await assert.rejects(streamed([new Uint16Array(2)]), TypeError);
+  await assert.rejects(streamed(42), TypeError);
+});
+
+test('a payroll file of hundreds of MB streams through in bounded memory', async () => {
+  // 160 MB of full-length amounts: the same block of 1 MB again and again.
+  const block = Buffer.from(fullLengthAmounts(60000).map((amount) => `${amount}\n`).join('').slice(0, 1 << 20));
+  const lastNewline = block.lastIndexOf(10);
+  const lines = block.subarray(0, lastNewline + 1);
+  const blockTsv = feniko.toCapitalTsv(lines);
+  const times = 160;
+  let size = 0;
+  let count = 0;
+  async function* file() {
+    for (let i = 0; i < times; i++) yield lines;
+  }
+  for await (const piece of feniko.toCapitalTsvStream(file())) {
+    size += piece.length;
+    if (count++ === 0) assert.deepEqual(piece.subarray(0, 100), blockTsv.subarray(0, 100));
+  }
+  assert.equal(size, blockTsv.length * times);
+  // The same through write: pieces of the engine's memory, never all of it.
+  let written = 0;
+  const all = Buffer.concat(Array.from({ length: times }, () => lines));
+  feniko.toCapitalTsv(all, (piece) => {
+    written += piece.length;
+  });
+  assert.equal(written, blockTsv.length * times);
+  assert.ok(feniko.engineMemoryBytes < 64 << 20, `the engine's memory: ${feniko.engineMemoryBytes} bytes`);
+});
+
+test('inputs beyond what a call takes are Errors that say how big, and the engine goes on working', async () => {
+  const own = await loadFeniko();
+  const huge = '1'.repeat((1 << 26) + 1);
+  for (const call of [() => own.toCapital(huge), () => own.calculateTax(huge), () => own.toCapitalBatch(['1', huge]),
+    () => own.toCapitalTsv(`1\n${huge}\n2\n`), () => own.toCapitalTsv(Buffer.from(`1\n${huge}`))]) {
+    assert.throws(call, (error) => error instanceof RangeError && /\b671088(65|66)\b/.test(error.message) &&
+      /at most 67108864/.test(error.message), call.toString());
+    assert.deepEqual(own.toCapital('105.30'), { kind: 'result', text: '壹佰零伍元叁角' });
+  }
+  await assert.rejects(async () => {
+    for await (const piece of own.toCapitalTsvStream([Buffer.from('1\n'), Buffer.from(huge), Buffer.from('\n')])) assert.ok(piece);
+  }, /67108864/);
+  assert.equal(own.toCapitalTsv('1\n'), '1\tok\t壹元整\n');
+  // The longest text a call takes, the quick way and the general way, in a few times its size.
+  const before = own.engineMemoryBytes;
+  const longest = `${'0'.repeat((1 << 26) - 4)}1.5`;
+  assert.deepEqual(own.toCapital(longest), { kind: 'result', text: '壹元伍角' });
+  assert.equal(own.toCapital(`${longest.slice(1)}x`).kind, 'invalid');
+  assert.ok(own.engineMemoryBytes - before < 4 * longest.length, `grew by ${own.engineMemoryBytes - before}`);
 });
 
 test('the decimal separator is one character, kept by each engine for itself', async () => {
