@@ -25,12 +25,16 @@
 #include "pages/TaxCalculation.h"
 #include "tax/USalary.h"
 #include "tax/USalaryOld.h"
+#include "wasm/Contract.h"
+#include "wasm/JsonWriter.h"
 #include "wasm/Utf16.h"
 
 namespace {
 
 using namespace feniko;
+using feniko::wasm::JsonWriter;
 using feniko::wasm::PutUtf16;
+namespace contract = feniko::wasm::contract;
 
 // Room in the output beyond the longest answer of one amount: the longest
 // text the pages write themselves (the six lines, six figures and a message).
@@ -100,9 +104,8 @@ char16_t* OutputFor(std::size_t units) {
   return output.data();
 }
 
-enum CapitalKind : std::uint32_t { kResult = 0, kInvalid = 1, kError = 2, kNoMemory = 3 };
-constexpr std::uint32_t kTaxNoMemory = 3;
-enum TsvState : std::uint32_t { kTsvDone = 0, kTsvMore = 1, kTsvNoMemory = 2 };
+using contract::CapitalKind;
+using contract::Packed;
 
 // The page's general way, for an amount that is not plain.
 CapitalKind PutGeneralCapital(std::string_view typed, ConvertOutcome& outcome, char16_t*& out) {
@@ -110,14 +113,15 @@ CapitalKind PutGeneralCapital(std::string_view typed, ConvertOutcome& outcome, c
   try {
     RunConversion(typed, outcome);
   } catch (const std::bad_alloc&) {
-    return kNoMemory;
+    return contract::kCapitalNoMemory;
   } catch (const std::exception& failure) {
     shown = ErrorDisplayText(failure.what());
     out = PutUtf16(shown, out);
-    return kError;
+    return contract::kCapitalError;
   }
   out = PutUtf16(outcome.text, out);
-  return outcome.kind == ConvertOutcome::Kind::Result ? kResult : kInvalid;
+  return outcome.kind == ConvertOutcome::Kind::Result ? contract::kCapitalResult
+                                                      : contract::kCapitalInvalid;
 }
 
 // The capital text, the page message or the general error's text of one
@@ -129,7 +133,7 @@ CapitalKind PutCapital(std::string_view typed, char wordwise, ConvertOutcome& ou
   if (const auto pairs = PlainAmountPairs(typed, wordwise, DecimalSeparator())) {
     char text[kCapitalTextMaxBytes + kCapitalTextSpareBytes];
     out = wasm::PutThreeByteUtf16(text, WriteCapitalText(*pairs, text), out);
-    return kResult;
+    return contract::kCapitalResult;
   }
   return PutGeneralCapital(typed, outcome, out);
 }
@@ -138,64 +142,70 @@ char Separator() {
   return WordwiseSeparator(DecimalSeparator());
 }
 
-std::uint32_t Packed(std::uint32_t units, std::uint32_t low, int lowBits) {
-  return units << lowBits | low;
-}
-
-void AppendScheduleJson(std::string& json, const SalarySchedule& schedule) {
-  json.append("{\"threshold\":").append(std::to_string(schedule.threshold)).append(",\"levels\":[");
+void WriteSchedule(JsonWriter& json, const SalarySchedule& schedule) {
+  json.BeginObject().Key("threshold").Integer(schedule.threshold).Key("levels").BeginArray();
   for (std::size_t k = 0; k < schedule.levelBounds.size(); ++k) {
-    if (k > 0) json.push_back(',');
-    const bool last = k + 1 == schedule.levelBounds.size();
-    json.append("{\"upTo\":")
-        .append(last ? "null" : std::to_string(schedule.levelBounds[k + 1]))
-        .append(",\"rate\":")
-        .append(ShownRate(schedule.levelRates[k]))
-        .append(",\"quickDeduction\":")
-        .append(std::to_string(schedule.levelDeducts[k]))
-        .append("}");
+    json.BeginObject().Key("upTo");
+    if (k + 1 == schedule.levelBounds.size()) {
+      json.Null();
+    } else {
+      json.Integer(schedule.levelBounds[k + 1]);
+    }
+    json.Key("rate").Number(ShownRate(schedule.levelRates[k]));
+    json.Key("quickDeduction").Integer(schedule.levelDeducts[k]).EndObject();
   }
-  json.append("]}");
+  json.EndArray().EndObject();
 }
 
-// A JSON string of one of the pages' own texts, which hold no quotation
-// mark, backslash or control character.
-void AppendJsonText(std::string& json, std::string_view text) {
-  json.append("\"").append(text).append("\"");
-}
-
-template <typename Texts>
-void AppendJsonTexts(std::string& json, const Texts& texts) {
-  json.push_back('[');
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) json.push_back(',');
-    AppendJsonText(json, texts[i]);
-  }
-  json.push_back(']');
-}
-
-void AppendScheduleTextsJson(std::string& json, Schedule schedule) {
+void WriteScheduleTexts(JsonWriter& json, Schedule schedule) {
   const RateTableTexts table = RateTable(schedule);
-  json.append("{\"thresholdNote\":");
-  AppendJsonText(json, ThresholdNote(schedule));
-  json.append(",\"taxableIncomeFormula\":");
-  AppendJsonText(json, TaxableIncomeFormula(schedule));
-  json.append(",\"wagePeriod\":");
-  AppendJsonText(json, WagePeriodNote(schedule));
-  json.append(",\"incomeNote\":");
-  AppendJsonText(json, kIncomeNote);
-  json.append(",\"taxFormula\":");
-  AppendJsonText(json, kTaxFormula);
-  json.append(",\"rateTable\":{\"title\":");
-  AppendJsonText(json, table.title);
-  json.append(",\"heads\":");
-  AppendJsonTexts(json, table.heads);
-  json.append(",\"rows\":[");
-  for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    if (i > 0) json.push_back(',');
-    AppendJsonTexts(json, table.rows[i]);
-  }
-  json.append("]}}");
+  json.BeginObject()
+      .Key("thresholdNote")
+      .String(ThresholdNote(schedule))
+      .Key("taxableIncomeFormula")
+      .String(TaxableIncomeFormula(schedule))
+      .Key("wagePeriod")
+      .String(WagePeriodNote(schedule))
+      .Key("incomeNote")
+      .String(kIncomeNote)
+      .Key("taxFormula")
+      .String(kTaxFormula);
+  json.Key("rateTable").BeginObject().Key("title").String(table.title);
+  json.Key("heads").Strings(table.heads).Key("rows").BeginArray();
+  for (const auto& row : table.rows) json.Strings(row);
+  json.EndArray().EndObject().EndObject();
+}
+
+void WriteContract(JsonWriter& json) {
+  using namespace contract;
+  json.BeginObject()
+      .Key("capitalKinds")
+      .Strings(kCapitalKindNames)
+      .Key("capitalKindBits")
+      .Integer(kCapitalKindBits)
+      .Key("taxKinds")
+      .Strings(kTaxKindNames)
+      .Key("taxKindMask")
+      .Integer(kTaxKindMask)
+      .Key("taxBlue")
+      .Integer(kTaxBlue)
+      .Key("taxSelectsIncome")
+      .Integer(kTaxSelectsIncome)
+      .Key("taxFlagBits")
+      .Integer(kTaxFlagBits)
+      .Key("taxLines")
+      .Integer(kTaxLines)
+      .Key("taxFigures")
+      .Integer(kTaxFigures)
+      .Key("tsvStates")
+      .Strings(kTsvStateNames)
+      .Key("tsvStateBits")
+      .Integer(kTsvStateBits)
+      .Key("separatorRefused")
+      .Integer(kSeparatorRefused)
+      .Key("separatorBits")
+      .Integer(kSeparatorBits)
+      .EndObject();
 }
 
 }  // namespace
@@ -213,14 +223,15 @@ EMSCRIPTEN_KEEPALIVE char16_t* feniko_output() {
   return buffers().output.data();
 }
 
-// Returns the text's length in code units << 2 | its kind (0 the capital
-// text, 1 the page message, 2 the general error's text, 3 none: the memory
-// is exhausted).
+// Returns the text's length and its kind, packed as Contract.h says: the
+// capital text, the page message, the general error's text, or none (the
+// memory is exhausted).
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_to_capital(std::uint32_t bytes) {
   Buffers& b = buffers();
   char16_t* out = b.output.data();
   const CapitalKind kind = PutCapital(Input(bytes), Separator(), b.outcome, out);
-  return Packed(static_cast<std::uint32_t>(out - b.output.data()), kind, 2);
+  return Packed(static_cast<std::uint32_t>(out - b.output.data()), kind,
+                contract::kCapitalKindBits);
 }
 
 // The table for a batch of `count` amounts, returned for JavaScript to fill
@@ -236,7 +247,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t* feniko_batch_table(std::uint32_t count) {
 }
 
 // The amounts lie one after another in the input, entry i of the table their
-// end; entry i becomes the end of answer i in the output << 2 | its kind.
+// end; entry i becomes the end of answer i in the output and its kind, packed
+// as a capital text's answer.
 // Returns the output's address, which the batch may have moved (null when the
 // memory is exhausted).
 EMSCRIPTEN_KEEPALIVE char16_t* feniko_to_capital_batch(std::uint32_t count) {
@@ -256,17 +268,16 @@ EMSCRIPTEN_KEEPALIVE char16_t* feniko_to_capital_batch(std::uint32_t count) {
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t to = b.table[i];
     const CapitalKind kind = PutCapital({input + from, to - from}, separator, b.outcome, out);
-    if (kind == kNoMemory) return nullptr;
-    b.table[i] = Packed(static_cast<std::uint32_t>(out - start), kind, 2);
+    if (kind == contract::kCapitalNoMemory) return nullptr;
+    b.table[i] = Packed(static_cast<std::uint32_t>(out - start), kind, contract::kCapitalKindBits);
     from = to;
   }
   return start;
 }
 
 // The tax page: the six lines, the six figures and the message, each ended by
-// U+0000. Returns their length << 4 | selects the income << 3 | blue << 2 |
-// the kind (0 result, 1 the page message, 2 tax-free, 3 none: the memory is
-// exhausted).
+// U+0000. Returns their length, the message's colour, whether the page
+// selects the income, and the kind, packed as Contract.h says.
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
                                                         std::uint32_t previous) {
   TaxOutcome outcome;
@@ -274,7 +285,7 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
     outcome =
         RunTaxCalculation(previous != 0 ? Schedule::Previous : Schedule::Current, Input(bytes));
   } catch (const std::bad_alloc&) {
-    return kTaxNoMemory;
+    return contract::kTaxNoMemory;
   }
   char16_t* const start = buffers().output.data();
   char16_t* out = start;
@@ -285,12 +296,13 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
   for (const std::string& line : outcome.lines) put(line);
   for (const std::string& figure : outcome.figures) put(figure);
   put(outcome.message);
-  const std::uint32_t kind = outcome.kind == TaxOutcome::Kind::Result          ? 0
-                             : outcome.kind == TaxOutcome::Kind::InvalidAmount ? 1
-                                                                               : 2;
-  const std::uint32_t blue = outcome.Colour() == MessageColour::Blue ? 1 : 0;
-  const std::uint32_t selects = outcome.SelectsIncome() ? 1 : 0;
-  return Packed(static_cast<std::uint32_t>(out - start), selects << 3 | blue << 2 | kind, 4);
+  using namespace contract;
+  const std::uint32_t kind = outcome.kind == TaxOutcome::Kind::Result          ? kTaxResult
+                             : outcome.kind == TaxOutcome::Kind::InvalidAmount ? kTaxInvalid
+                                                                               : kTaxFree;
+  const std::uint32_t blue = outcome.Colour() == MessageColour::Blue ? kTaxBlue : 0;
+  const std::uint32_t selects = outcome.SelectsIncome() ? kTaxSelectsIncome : 0;
+  return Packed(static_cast<std::uint32_t>(out - start), selects | blue | kind, kTaxFlagBits);
 }
 
 // Sets the decimal separator to the input, unless it is one character that
@@ -298,53 +310,46 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
 // character): that one is refused and the separator in force stays. Any
 // other text that is not one character gives ".", as a regional setting
 // that names no character does. Returns the length of the separator now in
-// force (written to the output) << 1 | whether the input was refused.
+// force (written to the output) and whether the input was refused.
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t bytes) {
   const std::string_view text = Input(bytes);
   const bool oneCharacter = !text.empty() && Utf8SequenceLength(text) == text.size();
   const bool refused = oneCharacter && !IsUsableDecimalSeparator(text);
   const std::string_view now = refused ? DecimalSeparator() : SetDecimalSeparator(text);
   char16_t* const start = buffers().output.data();
-  return Packed(static_cast<std::uint32_t>(PutUtf16(now, start) - start), refused ? 1 : 0, 1);
+  return Packed(static_cast<std::uint32_t>(PutUtf16(now, start) - start),
+                refused ? contract::kSeparatorRefused : 0, contract::kSeparatorBits);
 }
 
-// The fixed texts of the pages' tabs and controls, and the application's
-// title, as one JSON object in the output; returns its length.
-EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_labels() {
-  std::string json = "{\"applicationTitle\":";
-  AppendJsonText(json, kApplicationTitle);
-  for (const labels::NamedLabel& label : labels::kNamedLabels) {
-    json.push_back(',');
-    AppendJsonText(json, label.name);
-    json.push_back(':');
-    AppendJsonText(json, label.text);
+// What the module reads once, as one JSON object in the output: how the
+// exports answer (`contract`), the fixed texts of the pages' tabs and
+// controls with the application's title (`labels`), both schedules
+// (`schedules`) and the texts that state their figures (`scheduleTexts`).
+// Returns its length in code units (0 when the memory is exhausted).
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
+  try {
+    // The rates are whole, but written as the pages write them: with ".".
+    const ThreadDecimalSeparator point(".");
+    JsonWriter json;
+    json.BeginObject().Key("contract");
+    WriteContract(json);
+    json.Key("labels").BeginObject().Key("applicationTitle").String(kApplicationTitle);
+    for (const labels::NamedLabel& label : labels::kNamedLabels)
+      json.Key(label.name).String(label.text);
+    json.EndObject().Key("schedules").BeginObject().Key("current");
+    WriteSchedule(json, kSalarySchedule);
+    json.Key("previous");
+    WriteSchedule(json, kSalaryOldSchedule);
+    json.EndObject().Key("scheduleTexts").BeginObject().Key("current");
+    WriteScheduleTexts(json, Schedule::Current);
+    json.Key("previous");
+    WriteScheduleTexts(json, Schedule::Previous);
+    json.EndObject().EndObject();
+    char16_t* const start = OutputFor(json.Text().size());
+    return static_cast<std::uint32_t>(PutUtf16(json.Text(), start) - start);
+  } catch (const std::bad_alloc&) {
+    return 0;
   }
-  json.push_back('}');
-  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
-                                    buffers().output.data());
-}
-
-// The texts of both schedules' calculator pages and rate tables that state
-// their figures, as JSON in the output; returns its length.
-EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedule_texts() {
-  std::string json = "{\"current\":";
-  AppendScheduleTextsJson(json, Schedule::Current);
-  json.append(",\"previous\":");
-  AppendScheduleTextsJson(json, Schedule::Previous);
-  json.push_back('}');
-  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
-                                    buffers().output.data());
-}
-
-// Both schedules as JSON in the output; returns its length.
-EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedules() {
-  std::string json = "{\"current\":";
-  AppendScheduleJson(json, kSalarySchedule);
-  json.append(",\"previous\":");
-  AppendScheduleJson(json, kSalaryOldSchedule);
-  json.push_back('}');
-  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
-                                    buffers().output.data());
 }
 
 // Makes room for `bytes` of TSV input and returns where it goes (null when
@@ -359,8 +364,8 @@ EMSCRIPTEN_KEEPALIVE const char* feniko_tsv_output() {
 }
 
 // Writes the next piece of the TSV of the lines in the TSV input; returns its
-// size in bytes << 2 | 0 when the lines are done, 1 when more is to come
-// (call it again), 2 when the memory is exhausted (the lines are dropped).
+// size in bytes and whether the lines are done, more is to come (call it
+// again), or the memory is exhausted (the lines are dropped).
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv_more() {
   Buffers& b = buffers();
   char* const out = b.tsvOutput.data();
@@ -370,11 +375,12 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv_more() {
   } catch (const std::bad_alloc&) {
     b.tsv = CapitalTsvWriter();
     b.tsvRest = {};
-    return kTsvNoMemory;
+    return contract::kTsvNoMemory;
   }
   b.tsvRest.remove_prefix(step.taken);
   const bool more = !b.tsvRest.empty() || b.tsv.Pending();
-  return Packed(static_cast<std::uint32_t>(step.end - out), more ? kTsvMore : kTsvDone, 2);
+  return Packed(static_cast<std::uint32_t>(step.end - out),
+                more ? contract::kTsvMore : contract::kTsvDone, contract::kTsvStateBits);
 }
 
 // Starts the TSV of the first `bytes` of the TSV input: whole lines, each

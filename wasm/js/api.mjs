@@ -4,8 +4,44 @@
 // through TextEncoder) and come back as UTF-16 code units, which become
 // strings without decoding.
 
-const CAPITAL_KINDS = ['result', 'invalid', 'error'];
-const TAX_KINDS = ['result', 'invalid', 'taxFree'];
+// How the .wasm's exports answer, as wasm/Contract.h states it on the other
+// side; at load the .wasm states its own, and the two must agree.
+const CONTRACT = Object.freeze({
+  capitalKinds: ['result', 'invalid', 'error', 'noMemory'],
+  capitalKindBits: 2,
+  taxKinds: ['result', 'invalid', 'taxFree', 'noMemory'],
+  taxKindMask: 3,
+  taxBlue: 4,
+  taxSelectsIncome: 8,
+  taxFlagBits: 4,
+  taxLines: 6,
+  taxFigures: 6,
+  tsvStates: ['done', 'more', 'noMemory'],
+  tsvStateBits: 2,
+  separatorRefused: 1,
+  separatorBits: 1,
+});
+const CAPITAL_KIND_MASK = (1 << CONTRACT.capitalKindBits) - 1;
+const CAPITAL_NO_MEMORY = CONTRACT.capitalKinds.indexOf('noMemory');
+const TAX_NO_MEMORY = CONTRACT.taxKinds.indexOf('noMemory');
+const TSV_STATE_MASK = (1 << CONTRACT.tsvStateBits) - 1;
+const TSV_DONE = CONTRACT.tsvStates.indexOf('done');
+const TSV_NO_MEMORY = CONTRACT.tsvStates.indexOf('noMemory');
+// The .wasm's exports that the module calls, each by its name there.
+const EXPORTS = Object.freeze({
+  reserve: 'feniko_reserve',
+  output: 'feniko_output',
+  toCapital: 'feniko_to_capital',
+  batchTable: 'feniko_batch_table',
+  toCapitalBatch: 'feniko_to_capital_batch',
+  calculateTax: 'feniko_calculate_tax',
+  setDecimalSeparator: 'feniko_set_decimal_separator',
+  data: 'feniko_data',
+  tsvReserve: 'feniko_tsv_reserve',
+  tsvOutput: 'feniko_tsv_output',
+  capitalTsv: 'feniko_capital_tsv',
+  capitalTsvMore: 'feniko_capital_tsv_more',
+});
 const SCHEDULES = { current: 0, previous: 1 };
 // A batch goes through the module's memory this many amounts at a time, and
 // at most this many bytes of them (unless one amount is longer).
@@ -22,10 +58,6 @@ const KEPT_INPUT = 1 << 22;
 const TSV_WINDOW = 1 << 20;
 // The longest string V8 makes.
 const MAX_STRING_UNITS = (1 << 29) - 24;
-const CAPITAL_NO_MEMORY = 3;
-const TAX_NO_MEMORY = 3;
-const TSV_DONE = 0;
-const TSV_NO_MEMORY = 2;
 // Texts up to this many code units are read in one call of fromCharCode;
 // longer ones through TextDecoder. A capital text has at most 30.
 const SHORT_TEXT = 32;
@@ -67,15 +99,17 @@ function deepFreeze(value) {
 // turns its imports into { instance, module }. Resolves to the API object.
 export async function loadEngine(createEngine, instantiate) {
   let failed;
+  let instance;
   const failure = new Promise((resolve, reject) => {
     failed = reject;
   });
-  const engine = await Promise.race([
+  await Promise.race([
     createEngine({
       instantiateWasm(imports, receive) {
         instantiate(imports)
           .then((result) => {
             try {
+              instance = result.instance;
               receive(result.instance, result.module);
             } catch (error) {
               throw new Error(`loadFeniko: the .wasm is not the Feniko engine (${error.message})`);
@@ -92,46 +126,29 @@ export async function loadEngine(createEngine, instantiate) {
     }),
     failure,
   ]);
-  return createFeniko(engine);
+  return createFeniko(instance.exports);
 }
 
-// Emscripten's wrappers replace themselves with the module's own function
-// on their first call: each is called once here, and then kept.
-function engineFunctions(engine) {
-  engine._feniko_reserve(0);
-  engine._feniko_output();
-  engine._feniko_to_capital(0);
-  engine._feniko_batch_table(0);
-  engine._feniko_to_capital_batch(0);
-  engine._feniko_calculate_tax(0, 0);
-  engine._feniko_schedules();
-  engine._feniko_schedule_texts();
-  engine._feniko_labels();
-  engine._feniko_tsv_reserve(0);
-  engine._feniko_capital_tsv(0, 1);
-  engine._feniko_capital_tsv_more();
-  engine._feniko_tsv_output();
-  engine._feniko_set_decimal_separator(0);
-  return {
-    reserve: engine._feniko_reserve,
-    output: engine._feniko_output,
-    toCapital: engine._feniko_to_capital,
-    batchTable: engine._feniko_batch_table,
-    toCapitalBatch: engine._feniko_to_capital_batch,
-    calculateTax: engine._feniko_calculate_tax,
-    setDecimalSeparator: engine._feniko_set_decimal_separator,
-    schedules: engine._feniko_schedules,
-    scheduleTexts: engine._feniko_schedule_texts,
-    labels: engine._feniko_labels,
-    tsvReserve: engine._feniko_tsv_reserve,
-    capitalTsv: engine._feniko_capital_tsv,
-    capitalTsvMore: engine._feniko_capital_tsv_more,
-    tsvOutput: engine._feniko_tsv_output,
-  };
+// The exports by the module's names for them; each must be there.
+function engineFunctions(exports) {
+  const call = {};
+  for (const [name, exported] of Object.entries(EXPORTS)) {
+    if (typeof exports[exported] !== 'function') {
+      throw new Error(`loadFeniko: the .wasm is not this module's engine: it has no export ${exported}`);
+    }
+    call[name] = exports[exported];
+  }
+  return call;
 }
 
-function createFeniko(engine) {
-  const call = engineFunctions(engine);
+// The names of the contract on which the .wasm and this module disagree.
+function disagreements(stated) {
+  const names = new Set([...Object.keys(CONTRACT), ...Object.keys(stated ?? {})]);
+  return [...names].filter((name) => JSON.stringify(CONTRACT[name]) !== JSON.stringify(stated?.[name]));
+}
+
+function createFeniko(exports) {
+  const call = engineFunctions(exports);
   const encoder = new TextEncoder();
   const utf16 = new TextDecoder('utf-16le');
 
@@ -145,14 +162,14 @@ function createFeniko(engine) {
   // old buffer, leaving the views empty).
   function views() {
     if (bytes === undefined || bytes.length === 0) {
-      const buffer = engine.HEAPU8.buffer;
+      const { buffer } = exports.memory;
       bytes = new Uint8Array(buffer);
       units = new Uint16Array(buffer);
       words = new Uint32Array(buffer);
     }
   }
   function memoryBytes() {
-    return engine.HEAPU8.buffer.byteLength;
+    return exports.memory.buffer.byteLength;
   }
   function noMemory(what, size) {
     return new Error(`${what}: the engine's memory is exhausted (${memoryBytes()} bytes, no room for ` +
@@ -221,19 +238,20 @@ function createFeniko(engine) {
   }
 
   function capitalOutcome(kind, text) {
-    return kind === 0 ? { kind: 'result', text } : { kind: CAPITAL_KINDS[kind], message: text };
+    const name = CONTRACT.capitalKinds[kind];
+    return name === 'result' ? { kind: name, text } : { kind: name, message: text };
   }
 
   function toCapital(amountText) {
     requireString(amountText, 'toCapital: the amount');
     const packed = call.toCapital(putInput(amountText, 'toCapital: the amount'));
-    const kind = packed & 3;
+    const kind = packed & CAPITAL_KIND_MASK;
     if (kind === CAPITAL_NO_MEMORY) {
       shrink();
       throw noMemory('toCapital', amountText.length);
     }
     views();
-    const outcome = capitalOutcome(kind, take(outputAt, packed >>> 2));
+    const outcome = capitalOutcome(kind, take(outputAt, packed >>> CONTRACT.capitalKindBits));
     shrink();
     return outcome;
   }
@@ -277,8 +295,8 @@ function createFeniko(engine) {
         let from = start;
         for (let i = 0; i < count; i++) {
           const packed = words[table + i];
-          const to = start + (packed >>> 2);
-          results[first + i] = capitalOutcome(packed & 3, take(from, to - from));
+          const to = start + (packed >>> CONTRACT.capitalKindBits);
+          results[first + i] = capitalOutcome(packed & CAPITAL_KIND_MASK, take(from, to - from));
           from = to;
         }
         first += count;
@@ -303,11 +321,12 @@ function createFeniko(engine) {
       views();
       let status = call.capitalTsv(fill(at, at + capacity), last ? 1 : 0);
       for (;;) {
-        if ((status & 3) === TSV_NO_MEMORY) throw noMemory(what, capacity);
+        const state = status & TSV_STATE_MASK;
+        if (state === TSV_NO_MEMORY) throw noMemory(what, capacity);
         views();
-        const size = status >>> 2;
+        const size = status >>> CONTRACT.tsvStateBits;
         if (size > 0) emit(bytes.subarray(tsvOutputAt, tsvOutputAt + size));
-        if ((status & 3) === TSV_DONE) break;
+        if (state === TSV_DONE) break;
         status = call.capitalTsvMore();
       }
     } finally {
@@ -471,16 +490,18 @@ function createFeniko(engine) {
     }
     const packed = call.calculateTax(putInput(incomeText, 'calculateTax: the income'), SCHEDULES[schedule]);
     shrink();
-    if ((packed & 3) === TAX_NO_MEMORY) throw noMemory('calculateTax', incomeText.length);
+    const kind = packed & CONTRACT.taxKindMask;
+    if (kind === TAX_NO_MEMORY) throw noMemory('calculateTax', incomeText.length);
     views();
-    const texts = take(outputAt, packed >>> 4).split('\0');
+    const { taxLines, taxFigures } = CONTRACT;
+    const texts = take(outputAt, packed >>> CONTRACT.taxFlagBits).split('\0');
     return {
-      kind: TAX_KINDS[packed & 3],
-      lines: texts.slice(0, 6),
-      figures: texts.slice(6, 12),
-      message: texts[12],
-      colour: packed & 4 ? 'blue' : 'red',
-      selectsIncome: (packed & 8) !== 0,
+      kind: CONTRACT.taxKinds[kind],
+      lines: texts.slice(0, taxLines),
+      figures: texts.slice(taxLines, taxLines + taxFigures),
+      message: texts[taxLines + taxFigures],
+      colour: packed & CONTRACT.taxBlue ? 'blue' : 'red',
+      selectsIncome: (packed & CONTRACT.taxSelectsIncome) !== 0,
     };
   }
 
@@ -491,14 +512,22 @@ function createFeniko(engine) {
     // character the engine would take.
     if (LONE_SURROGATE.test(text)) throw refusedSeparator(text, NOT_A_CHARACTER, separator);
     const packed = call.setDecimalSeparator(putInput(text, 'setDecimalSeparator: the separator'));
-    if (packed & 1) throw refusedSeparator(text, PART_OF_A_NUMBER, separator);
-    separator = take(outputAt, packed >>> 1);
+    if (packed & CONTRACT.separatorRefused) throw refusedSeparator(text, PART_OF_A_NUMBER, separator);
+    separator = take(outputAt, packed >>> CONTRACT.separatorBits);
     return separator;
   }
 
-  const schedules = deepFreeze(JSON.parse(take(outputAt, call.schedules())));
-  const scheduleTexts = deepFreeze(JSON.parse(take(outputAt, call.scheduleTexts())));
-  const labels = deepFreeze(JSON.parse(take(outputAt, call.labels())));
+  const dataUnits = call.data();
+  if (dataUnits === 0) throw noMemory('loadFeniko', 0);
+  // The output may have moved to make room.
+  outputAt = call.output() >>> 1;
+  views();
+  const data = JSON.parse(take(outputAt, dataUnits));
+  const disagreeing = disagreements(data.contract);
+  if (disagreeing.length > 0) {
+    throw new Error(`loadFeniko: the .wasm is not this module's engine: it answers otherwise in ${disagreeing.join(', ')}`);
+  }
+  const { schedules, scheduleTexts, labels } = deepFreeze(data);
 
   return Object.freeze({
     toCapital,

@@ -290,6 +290,31 @@ test('loadFeniko takes the .wasm from a path, from its bytes or compiled, and sa
   await assert.rejects(loadFeniko({ wasmBinary: new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]) }), /not the Feniko engine/);
 });
 
+test('a .wasm that answers in another layout, or lacks an export, is refused at load', async () => {
+  const { loadEngine, instantiateFrom } = await import(pathToFileURL(join(packageDir, 'api.mjs')).href);
+  const createEngine = createRequire(join(packageDir, 'package.json'))('./engine.cjs');
+  const bytes = await readFile(join(packageDir, 'feniko.wasm'));
+  // The real .wasm, its exports changed by `change`.
+  const load = (change) => loadEngine(createEngine, async (imports) => {
+    const { instance, module } = await instantiateFrom(bytes, imports);
+    const exports = { ...instance.exports };
+    change(exports, instance.exports);
+    return { instance: { exports }, module };
+  });
+  assert.equal((await load(() => {})).toCapital('1').text, '壹元整');
+  await assert.rejects(load((exports) => delete exports.feniko_data), /no export feniko_data/);
+  // The .wasm states its layout at load: one bit moved there is caught.
+  await assert.rejects(load((exports, real) => {
+    exports.feniko_data = () => {
+      const units = real.feniko_data();
+      const stated = new Uint16Array(real.memory.buffer, real.feniko_output(), units);
+      const at = String.fromCharCode(...stated).indexOf('"taxBlue":4');
+      stated[at + '"taxBlue":'.length] = '2'.charCodeAt(0);
+      return units;
+    };
+  }), /answers otherwise in taxBlue/);
+});
+
 test('the CommonJS entry gives the same engine', async () => {
   const require = createRequire(join(packageDir, 'package.json'));
   const cjs = await require('./node.cjs').loadFeniko();
