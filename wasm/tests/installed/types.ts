@@ -19,6 +19,8 @@ if (tax.kind === 'result') {
   lines.push(String(selects));
 }
 const calculate: string = feniko.labels.calculate;
+const stream: AsyncGenerator<Uint8Array, void, undefined> = feniko.toCapitalTsvStream([new Uint8Array(), '1\n']);
+const memory: number = feniko.engineMemoryBytes;
 // @ts-expect-error: a misspelt label name
 feniko.labels.calcualte;
 const top: number | null = feniko.schedules.current.levels[0].upTo;
@@ -28,4 +30,4 @@ const separator: string = feniko.setDecimalSeparator(',') + feniko.decimalSepara
 feniko.toCapital(105.3);
 // @ts-expect-error: there are two schedules
 feniko.calculateTax('5000', 'next');
-export { lines, top, batch, separator, calculate };
+export { lines, top, batch, separator, calculate, stream, memory };
