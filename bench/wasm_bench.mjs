@@ -137,6 +137,65 @@ try {
   rmSync(dir, { recursive: true, force: true });
 }
 
+// Memory, each measured in a fresh Node. One toCapital of a 10 MB text (the
+// digits of a number too large to read: the general way); and a 1 GB file
+// of full-length amounts through toCapitalTsvStream, beside feniko-cli on
+// the same file, both to /dev/null: time, peak RSS, and the engine's memory.
+function freshNode(script) {
+  const run = spawnSync(process.execPath, ['--input-type=module', '-e', script], { maxBuffer: 1 << 20 });
+  if (run.status !== 0) throw new Error(`node -e failed: ${run.stderr}`);
+  return JSON.parse(run.stdout.toString());
+}
+const mib = (bytes) => (bytes === undefined ? 'n/a' : `${(bytes / (1 << 20)).toFixed(1)} MiB`);
+{
+  const m = freshNode(`
+    const { loadFeniko } = await import(${JSON.stringify(nodeEntry)});
+    const feniko = await loadFeniko();
+    const text = '1'.repeat(10_000_000);
+    const rss = process.memoryUsage().rss;
+    const engine = feniko.engineMemoryBytes;
+    const kind = feniko.toCapital(text).kind;
+    console.log(JSON.stringify({ kind, rss: process.memoryUsage().rss - rss,
+      engine: engine === undefined ? undefined : feniko.engineMemoryBytes - engine }));`);
+  console.log(`toCapital of a 10 MB text (${m.kind}): the process grows by ${mib(m.rss)}, the engine's memory by ${mib(m.engine)}`);
+}
+{
+  const dir = mkdtempSync(join(tmpdir(), 'feniko-wasm-stream-'));
+  try {
+    const input = join(dir, 'amounts.txt');
+    const block = Buffer.from(text);
+    const fd = openSync(input, 'w');
+    let size = 0;
+    while (size < 1e9) size += writeSync(fd, block);
+    closeSync(fd);
+    const stream = freshNode(`
+      const { createReadStream, createWriteStream } = await import('node:fs');
+      const { pipeline } = await import('node:stream/promises');
+      const { loadFeniko } = await import(${JSON.stringify(nodeEntry)});
+      const feniko = await loadFeniko();
+      const start = performance.now();
+      await pipeline(createReadStream(${JSON.stringify(input)}), (source) => feniko.toCapitalTsvStream(source),
+        createWriteStream('/dev/null'));
+      console.log(JSON.stringify({ ms: performance.now() - start, rss: process.resourceUsage().maxRSS * 1024,
+        engine: feniko.engineMemoryBytes }));`);
+    const inFd = openSync(input, 'r');
+    const outFd = openSync('/dev/null', 'w');
+    const start = process.hrtime.bigint();
+    const run = spawnSync('/usr/bin/time', ['-f', '%M', cli, 'rmb', '--tsv'], { stdio: [inFd, outFd, 'pipe'] });
+    const cliMs = Number(process.hrtime.bigint() - start) / 1e6;
+    closeSync(inFd);
+    closeSync(outFd);
+    if (run.status !== 0) throw new Error(`feniko-cli failed: ${run.stderr}`);
+    const cliRss = Number(run.stderr.toString().trim().split('\n').at(-1)) * 1024;
+    const gb = (size / 1e9).toFixed(2);
+    console.log(`toCapitalTsvStream, ${gb} GB file to /dev/null: ${(stream.ms / 1000).toFixed(2)} s, peak RSS ${mib(stream.rss)}, ` +
+      `engine's memory ${mib(stream.engine)}; feniko-cli rmb --tsv: ${(cliMs / 1000).toFixed(2)} s, peak RSS ${mib(cliRss)}; ` +
+      `we take ${(stream.ms / cliMs).toFixed(2)}× the time of feniko-cli rmb --tsv`);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // What a page loads, and what Node loads; raw and gzip.
 const size = (names) => {
   const bytes = names.map((name) => readFileSync(join(packageDir, name)));

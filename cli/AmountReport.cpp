@@ -1,13 +1,11 @@
 #include "cli/AmountReport.h"
 
-#include <cstring>
 #include <exception>
 #include <string>
 
-#include "numtext/DecimalSeparator.h"
+#include "pages/CapitalTsv.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
-#include "pages/PlainAmount.h"
 
 namespace feniko::cli {
 namespace {
@@ -74,76 +72,31 @@ bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome
   return result;
 }
 
-bool ReportRmbTsvLines(Output& output, LineReader& input, ConvertOutcome& outcome) {
-  const char separator = WordwiseSeparator(DecimalSeparator());
-  // A line is at most 16 bytes on the quick way and copied as 16; the
-  // capital text overwrites what lies behind it.
-  constexpr std::size_t kCopied = 16;
-  static_assert(LineReader::kReadableAround >= kCopied);
-  constexpr std::string_view kOk = "\tok\t";
-  constexpr std::size_t kLineRoom =
-      kCopied + kOk.size() + kCapitalTextMaxBytes + kCapitalTextSpareBytes;
+namespace {
 
-  bool allUsable = true;
-  // The output's place is kept here, in a register, while lines are
-  // written; the output is told only before anything else writes to it.
-  char* out = nullptr;
-  const char* limit = nullptr;
-  const auto reserve = [&] {
-    out = output.Reserve(kLineRoom);
-    limit = output.Limit();
-  };
-  const auto report = [&](std::string_view line) {
-    const auto pairs = separator != '\0' ? TwoDecimalPairs(line, separator) : std::nullopt;
-    if (!pairs) {
-      output.Commit(out);
-      if (!ReportRmb(output, line, true, outcome)) allUsable = false;
-      reserve();
-      return;
-    }
-    std::memcpy(out, line.data(), kCopied);
-    out += line.size();
-    std::memcpy(out, kOk.data(), kOk.size());
-    out = WriteCapitalText(*pairs, out + kOk.size());
-    *out++ = '\n';
-    if (static_cast<std::size_t>(limit - out) < kLineRoom) {
-      output.Commit(out);
-      reserve();
-    }
-  };
+// The TSV of `text` through `writer`, into the output's blocks.
+void WriteTsv(Output& output, CapitalTsvWriter& writer, std::string_view text, bool last) {
+  do {
+    char* const out = output.Reserve(CapitalTsvWriter::kRoomForPlainLine);
+    const CapitalTsvWriter::Step step = writer.Write(text, last, out, output.Limit());
+    output.Commit(step.end);
+    text.remove_prefix(step.taken);
+  } while (!text.empty() || writer.Pending());
+}
 
-  reserve();
-  for (;;) {
+}  // namespace
+
+bool ReportRmbTsvLines(Output& output, LineReader& input) {
+  CapitalTsvWriter writer;
+  do {
     const std::string_view lines = input.WholeLines();
-    const char* next = lines.data();
-    const char* const end = next + lines.size();
-    // Each LF is found one line ahead of the line being written: the search
-    // then runs alongside the work on a line instead of waiting for it (the
-    // processor overlaps them; the work per line stays the same).
-    const auto newlineFrom = [end](const char* from) {
-      return from == end ? nullptr
-                         : static_cast<const char*>(
-                               std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
-    };
-    for (const char* newline = newlineFrom(next); newline != nullptr;) {
-      const char* const following = newlineFrom(newline + 1);
-      report(LineReader::WithoutCr(next, newline));
-      next = newline + 1;
-      newline = following;
-    }
+    WriteTsv(output, writer, lines, false);
     input.Drop(lines.size());
-    output.Commit(out);
-    if (!input.ReadMore()) break;
-    reserve();
-  }
+  } while (input.ReadMore());
   // A last line without LF.
   std::string_view line;
-  if (input.Next(line)) {
-    reserve();
-    report(line);
-    output.Commit(out);
-  }
-  return allUsable;
+  if (input.Next(line)) WriteTsv(output, writer, line, true);
+  return writer.AllUsable();
 }
 
 }  // namespace feniko::cli

@@ -27,6 +27,6 @@ bool ReportRmb(Output& output, std::string_view amount, bool tsv, ConvertOutcome
 
 // ReportRmb with --tsv for each line of `input`, to its end; true when every
 // amount gave a result.
-bool ReportRmbTsvLines(Output& output, LineReader& input, ConvertOutcome& outcome);
+bool ReportRmbTsvLines(Output& output, LineReader& input);
 
 }  // namespace feniko::cli

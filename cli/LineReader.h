@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pages/PlainAmount.h"
+
 namespace feniko::cli {
 
 // Reads lines from a file descriptor. A line ends at LF; one CR right before
@@ -17,8 +19,8 @@ namespace feniko::cli {
 class LineReader {
  public:
   // Every line handed out has this many readable bytes in front of it and
-  // behind its end, so that it can be read and copied in whole words.
-  static constexpr std::size_t kReadableAround = 16;
+  // behind its end, as batch work reads them.
+  static constexpr std::size_t kReadableAround = kReadableAroundLine;
 
   // `beforeWaiting` runs each time the reader is about to wait for input.
   LineReader(int fileDescriptor, std::function<void()> beforeWaiting);

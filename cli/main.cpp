@@ -84,7 +84,7 @@ class Run {
   // The amounts read by LineReader, to its end.
   void Lines(LineReader& input) {
     if (invocation_.command == Command::Rmb && invocation_.tsv) {
-      if (!ReportRmbTsvLines(output_, input, rmbOutcome_)) allUsable_ = false;
+      if (!ReportRmbTsvLines(output_, input)) allUsable_ = false;
       return;
     }
     std::string_view line;

@@ -15,6 +15,11 @@
 
 namespace feniko {
 
+// The readable bytes that batch work keeps in front of every line and behind
+// its end (whatever they hold): a line of up to this many bytes is read and
+// copied in whole words, without a check of its length per byte.
+inline constexpr std::size_t kReadableAroundLine = 16;
+
 // The field digits of a text of the form digits [separator [digit [digit]]],
 // at least one digit before the separator and at most thirteen from its
 // first nonzero one (below 10^13 yuan); any other text gives nullopt and
@@ -89,8 +94,8 @@ inline char WordwiseSeparator(std::string_view separator) {
 
 // The most common form in batch work, read eight bytes at a time: one to
 // thirteen digits, `separator` (from WordwiseSeparator, not 0) and two
-// decimals ("105.30"). `line` must have 16 readable bytes in front of it
-// (whatever they hold). Gives the pairs of the field digits that
+// decimals ("105.30"). `line` must have kReadableAroundLine readable bytes
+// in front of it. Gives the pairs of the field digits that
 // PlainAmountDigits gives; nullopt for any other text, which PlainAmountDigits
 // may still take. (On a machine that stores the high byte first this always
 // gives nullopt.) Inline: it is the inner loop of batch work.
@@ -98,7 +103,7 @@ inline std::optional<FieldPairs> TwoDecimalPairs(std::string_view line, char sep
   using namespace plain_amount;
   if constexpr (std::endian::native != std::endian::little) return std::nullopt;
   const std::size_t size = line.size();
-  if (size < 4 || size > 16) return std::nullopt;
+  if (size < 4 || size > kReadableAroundLine) return std::nullopt;
   const char* end = line.data() + size;
   if (end[-3] != separator) return std::nullopt;
   // A 0 in front of the field, then positions 0 to 6; and positions 7 to 14,
@@ -114,6 +119,21 @@ inline std::optional<FieldPairs> TwoDecimalPairs(std::string_view line, char sep
   if (notDigits != 0) return std::nullopt;
   // Lane i of a word is pair i where the low byte comes first.
   return FieldPairs{{Pairs(highDigits), Pairs(lowDigits)}};
+}
+
+// The field of `typed` when it is a plain amount, as the conversion page
+// takes it, read the quickest way that applies; nullopt for any other text,
+// which then goes the page's general way (RunConversion). With no exception
+// handling on it: under Emscripten, every call made where an exception may
+// pass costs a trip through JavaScript. `typed` must have kReadableAroundLine
+// readable bytes in front of it; `wordwise` is WordwiseSeparator(separator).
+inline std::optional<FieldPairs> PlainAmountPairs(std::string_view typed, char wordwise,
+                                                  std::string_view separator) {
+  if (wordwise != '\0') {
+    if (const auto pairs = TwoDecimalPairs(typed, wordwise)) return pairs;
+  }
+  if (const auto digits = PlainAmountDigits(typed, separator)) return FieldPairs::Of(*digits);
+  return std::nullopt;
 }
 
 }  // namespace feniko

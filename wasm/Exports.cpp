@@ -6,75 +6,134 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "numtext/DecimalSeparator.h"
+#include "numtext/Utf8.h"
+#include "pages/CapitalTsv.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
 #include "pages/PageLabels.h"
+#include "pages/PlainAmount.h"
 #include "pages/ScheduleTexts.h"
 #include "pages/TaxCalculation.h"
 #include "tax/USalary.h"
 #include "tax/USalaryOld.h"
-#include "wasm/CapitalTsv.h"
-#include "wasm/PlainCapital.h"
+#include "wasm/Contract.h"
+#include "wasm/JsonWriter.h"
 #include "wasm/Utf16.h"
 
 namespace {
 
 using namespace feniko;
+using feniko::wasm::JsonWriter;
 using feniko::wasm::PutUtf16;
+namespace contract = feniko::wasm::contract;
 
-// Readable bytes in front of the input, for the quick reading of plain amounts.
-constexpr std::size_t kInputFront = 16;
-// Room in the output beyond the length of the input: the longest text the
-// pages write themselves (the six lines, six figures and a message).
+// Room in the output beyond the longest answer of one amount: the longest
+// text the pages write themselves (the six lines, six figures and a message).
 constexpr std::size_t kOutputSpare = 1024;
+// The TSV goes out in pieces of this many bytes.
+constexpr std::size_t kTsvPiece = std::size_t{1} << 18;
+// Inputs up to this size keep their buffer from one call to the next; a
+// larger one is given back once its call is over.
+constexpr std::size_t kKeptInput = std::size_t{1} << 22;
+constexpr std::size_t kFirstInput = 4096;
+
+// A buffer of `size` bytes or units with kReadableAroundLine readable ones
+// in front and behind.
+template <typename Unit>
+class Padded {
+ public:
+  Unit* data() { return units_.data() + kReadableAroundLine; }
+  std::size_t size() const { return units_.size() - 2 * kReadableAroundLine; }
+  // Makes room for `size`; gives back a large buffer when `size` is small.
+  // Throws std::bad_alloc.
+  void Fit(std::size_t size) {
+    if (size > this->size() || (this->size() > kKeptInput && size <= kKeptInput)) {
+      std::vector<Unit>(std::max(size, kFirstInput) + 2 * kReadableAroundLine).swap(units_);
+    }
+  }
+
+ private:
+  std::vector<Unit> units_ = std::vector<Unit>(kFirstInput + 2 * kReadableAroundLine);
+};
 
 struct Buffers {
-  std::vector<char> input = std::vector<char>(kInputFront + 4096 + kInputFront);
+  Padded<char> input;
   std::vector<char16_t> output = std::vector<char16_t>(4096 + kOutputSpare);
   std::vector<std::uint32_t> table;
   ConvertOutcome outcome;
-  wasm::CapitalTsv tsv;
-  std::string_view tsvOutput;
+  // The TSV has buffers of its own: its caller's `write` may call the others
+  // between two pieces.
+  Padded<char> tsvInput;
+  std::string_view tsvRest;
+  bool tsvLast = false;
+  CapitalTsvWriter tsv;
+  std::vector<char> tsvOutput = std::vector<char>(kTsvPiece);
 };
 Buffers& buffers() {
   static Buffers instance;
   return instance;
 }
 
-std::string_view Input(std::uint32_t bytes) {
-  return {buffers().input.data() + kInputFront, bytes};
+// Room for `bytes` in `input`, or null when the memory is exhausted.
+char* Reserve(Padded<char>& input, std::size_t bytes) {
+  try {
+    input.Fit(bytes);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return input.data();
 }
 
-enum CapitalKind : std::uint32_t { kResult = 0, kInvalid = 1, kError = 2 };
+std::string_view Input(std::uint32_t bytes) {
+  return {buffers().input.data(), bytes};
+}
+
+// Room for `units` in the output (growing it moves it).
+char16_t* OutputFor(std::size_t units) {
+  std::vector<char16_t>& output = buffers().output;
+  if (output.size() < units + kOutputSpare) output.resize(units + kOutputSpare);
+  return output.data();
+}
+
+using contract::CapitalKind;
+using contract::Packed;
 
 // The page's general way, for an amount that is not plain.
 CapitalKind PutGeneralCapital(std::string_view typed, ConvertOutcome& outcome, char16_t*& out) {
+  std::string shown;
   try {
     RunConversion(typed, outcome);
+  } catch (const std::bad_alloc&) {
+    return contract::kCapitalNoMemory;
   } catch (const std::exception& failure) {
-    out = PutUtf16(ErrorDisplayText(failure.what()), out);
-    return kError;
+    shown = ErrorDisplayText(failure.what());
+    out = PutUtf16(shown, out);
+    return contract::kCapitalError;
   }
   out = PutUtf16(outcome.text, out);
-  return outcome.kind == ConvertOutcome::Kind::Result ? kResult : kInvalid;
+  return outcome.kind == ConvertOutcome::Kind::Result ? contract::kCapitalResult
+                                                      : contract::kCapitalInvalid;
 }
 
 // The capital text, the page message or the general error's text of one
 // amount at `out`; returns its kind and moves `out` behind it. `typed` has
-// 16 readable bytes in front of it; `separator` is WordwiseSeparator's.
-CapitalKind PutCapital(std::string_view typed, char separator, ConvertOutcome& outcome,
+// kReadableAroundLine readable bytes in front of it; `wordwise` is
+// WordwiseSeparator's.
+CapitalKind PutCapital(std::string_view typed, char wordwise, ConvertOutcome& outcome,
                        char16_t*& out) {
-  if (const auto pairs = wasm::PlainFieldPairs(typed, separator)) {
+  if (const auto pairs = PlainAmountPairs(typed, wordwise, DecimalSeparator())) {
     char text[kCapitalTextMaxBytes + kCapitalTextSpareBytes];
     out = wasm::PutThreeByteUtf16(text, WriteCapitalText(*pairs, text), out);
-    return kResult;
+    return contract::kCapitalResult;
   }
   return PutGeneralCapital(typed, outcome, out);
 }
@@ -83,131 +142,151 @@ char Separator() {
   return WordwiseSeparator(DecimalSeparator());
 }
 
-std::uint32_t Packed(std::uint32_t units, std::uint32_t low, int lowBits) {
-  return units << lowBits | low;
-}
-
-void AppendScheduleJson(std::string& json, const SalarySchedule& schedule) {
-  json.append("{\"threshold\":").append(std::to_string(schedule.threshold)).append(",\"levels\":[");
+void WriteSchedule(JsonWriter& json, const SalarySchedule& schedule) {
+  json.BeginObject().Key("threshold").Integer(schedule.threshold).Key("levels").BeginArray();
   for (std::size_t k = 0; k < schedule.levelBounds.size(); ++k) {
-    if (k > 0) json.push_back(',');
-    const bool last = k + 1 == schedule.levelBounds.size();
-    json.append("{\"upTo\":")
-        .append(last ? "null" : std::to_string(schedule.levelBounds[k + 1]))
-        .append(",\"rate\":")
-        .append(ShownRate(schedule.levelRates[k]))
-        .append(",\"quickDeduction\":")
-        .append(std::to_string(schedule.levelDeducts[k]))
-        .append("}");
+    json.BeginObject().Key("upTo");
+    if (k + 1 == schedule.levelBounds.size()) {
+      json.Null();
+    } else {
+      json.Integer(schedule.levelBounds[k + 1]);
+    }
+    json.Key("rate").Number(ShownRate(schedule.levelRates[k]));
+    json.Key("quickDeduction").Integer(schedule.levelDeducts[k]).EndObject();
   }
-  json.append("]}");
+  json.EndArray().EndObject();
 }
 
-// A JSON string of one of the pages' own texts, which hold no quotation
-// mark, backslash or control character.
-void AppendJsonText(std::string& json, std::string_view text) {
-  json.append("\"").append(text).append("\"");
-}
-
-template <typename Texts>
-void AppendJsonTexts(std::string& json, const Texts& texts) {
-  json.push_back('[');
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) json.push_back(',');
-    AppendJsonText(json, texts[i]);
-  }
-  json.push_back(']');
-}
-
-void AppendScheduleTextsJson(std::string& json, Schedule schedule) {
+void WriteScheduleTexts(JsonWriter& json, Schedule schedule) {
   const RateTableTexts table = RateTable(schedule);
-  json.append("{\"thresholdNote\":");
-  AppendJsonText(json, ThresholdNote(schedule));
-  json.append(",\"taxableIncomeFormula\":");
-  AppendJsonText(json, TaxableIncomeFormula(schedule));
-  json.append(",\"wagePeriod\":");
-  AppendJsonText(json, WagePeriodNote(schedule));
-  json.append(",\"incomeNote\":");
-  AppendJsonText(json, kIncomeNote);
-  json.append(",\"taxFormula\":");
-  AppendJsonText(json, kTaxFormula);
-  json.append(",\"rateTable\":{\"title\":");
-  AppendJsonText(json, table.title);
-  json.append(",\"heads\":");
-  AppendJsonTexts(json, table.heads);
-  json.append(",\"rows\":[");
-  for (std::size_t i = 0; i < table.rows.size(); ++i) {
-    if (i > 0) json.push_back(',');
-    AppendJsonTexts(json, table.rows[i]);
-  }
-  json.append("]}}");
+  json.BeginObject()
+      .Key("thresholdNote")
+      .String(ThresholdNote(schedule))
+      .Key("taxableIncomeFormula")
+      .String(TaxableIncomeFormula(schedule))
+      .Key("wagePeriod")
+      .String(WagePeriodNote(schedule))
+      .Key("incomeNote")
+      .String(kIncomeNote)
+      .Key("taxFormula")
+      .String(kTaxFormula);
+  json.Key("rateTable").BeginObject().Key("title").String(table.title);
+  json.Key("heads").Strings(table.heads).Key("rows").BeginArray();
+  for (const auto& row : table.rows) json.Strings(row);
+  json.EndArray().EndObject().EndObject();
+}
+
+void WriteContract(JsonWriter& json) {
+  using namespace contract;
+  json.BeginObject()
+      .Key("capitalKinds")
+      .Strings(kCapitalKindNames)
+      .Key("capitalKindBits")
+      .Integer(kCapitalKindBits)
+      .Key("taxKinds")
+      .Strings(kTaxKindNames)
+      .Key("taxKindMask")
+      .Integer(kTaxKindMask)
+      .Key("taxBlue")
+      .Integer(kTaxBlue)
+      .Key("taxSelectsIncome")
+      .Integer(kTaxSelectsIncome)
+      .Key("taxFlagBits")
+      .Integer(kTaxFlagBits)
+      .Key("taxLines")
+      .Integer(kTaxLines)
+      .Key("taxFigures")
+      .Integer(kTaxFigures)
+      .Key("tsvStates")
+      .Strings(kTsvStateNames)
+      .Key("tsvStateBits")
+      .Integer(kTsvStateBits)
+      .Key("separatorRefused")
+      .Integer(kSeparatorRefused)
+      .Key("separatorBits")
+      .Integer(kSeparatorBits)
+      .EndObject();
 }
 
 }  // namespace
 
 extern "C" {
 
-// Makes room for `inputBytes` of input and returns where it goes; the
-// output then has room for the answer of one call on it.
+// Makes room for `inputBytes` of input and returns where it goes (null when
+// the memory is exhausted); a large input's room is given back on the next
+// call for a small one.
 EMSCRIPTEN_KEEPALIVE char* feniko_reserve(std::uint32_t inputBytes) {
-  Buffers& b = buffers();
-  if (b.input.size() < kInputFront + inputBytes + kInputFront) {
-    b.input.resize(kInputFront + inputBytes + kInputFront);
-  }
-  if (b.output.size() < inputBytes + kOutputSpare) b.output.resize(inputBytes + kOutputSpare);
-  return b.input.data() + kInputFront;
+  return Reserve(buffers().input, inputBytes);
 }
 
 EMSCRIPTEN_KEEPALIVE char16_t* feniko_output() {
   return buffers().output.data();
 }
 
-// Returns the text's length in code units << 2 | its kind (0 the capital
-// text, 1 the page message, 2 the general error's text).
+// Returns the text's length and its kind, packed as Contract.h says: the
+// capital text, the page message, the general error's text, or none (the
+// memory is exhausted).
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_to_capital(std::uint32_t bytes) {
   Buffers& b = buffers();
   char16_t* out = b.output.data();
   const CapitalKind kind = PutCapital(Input(bytes), Separator(), b.outcome, out);
-  return Packed(static_cast<std::uint32_t>(out - b.output.data()), kind, 2);
+  return Packed(static_cast<std::uint32_t>(out - b.output.data()), kind,
+                contract::kCapitalKindBits);
 }
 
 // The table for a batch of `count` amounts, returned for JavaScript to fill
-// with the end of each amount in the input, in bytes.
+// with the end of each amount in the input, in bytes (null when the memory
+// is exhausted).
 EMSCRIPTEN_KEEPALIVE std::uint32_t* feniko_batch_table(std::uint32_t count) {
-  buffers().table.resize(count);
+  try {
+    buffers().table.resize(count);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   return buffers().table.data();
 }
 
 // The amounts lie one after another in the input, entry i of the table their
-// end; entry i becomes the end of answer i in the output << 2 | its kind.
-// Returns the output's address, which the batch may have moved.
+// end; entry i becomes the end of answer i in the output and its kind, packed
+// as a capital text's answer.
+// Returns the output's address, which the batch may have moved (null when the
+// memory is exhausted).
 EMSCRIPTEN_KEEPALIVE char16_t* feniko_to_capital_batch(std::uint32_t count) {
   Buffers& b = buffers();
-  const char* input = b.input.data() + kInputFront;
+  const char* input = b.input.data();
   const std::uint32_t inputBytes = count == 0 ? 0 : b.table[count - 1];
-  // Each answer is at most its amount plus a short text.
-  const std::size_t room = inputBytes + std::size_t{count} * 128 + kOutputSpare;
-  if (b.output.size() < room) b.output.resize(room);
-  char16_t* const start = b.output.data();
+  char16_t* start;
+  try {
+    // Each answer is at most its amount plus a short text.
+    start = OutputFor(inputBytes + std::size_t{count} * 128);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   char16_t* out = start;
   const char separator = Separator();
   std::uint32_t from = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t to = b.table[i];
     const CapitalKind kind = PutCapital({input + from, to - from}, separator, b.outcome, out);
-    b.table[i] = Packed(static_cast<std::uint32_t>(out - start), kind, 2);
+    if (kind == contract::kCapitalNoMemory) return nullptr;
+    b.table[i] = Packed(static_cast<std::uint32_t>(out - start), kind, contract::kCapitalKindBits);
     from = to;
   }
   return start;
 }
 
 // The tax page: the six lines, the six figures and the message, each ended by
-// U+0000. Returns their length << 4 | selects the income << 3 | blue << 2 |
-// the kind (0 result, 1 the page message, 2 tax-free).
+// U+0000. Returns their length, the message's colour, whether the page
+// selects the income, and the kind, packed as Contract.h says.
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
                                                         std::uint32_t previous) {
-  const TaxOutcome outcome =
-      RunTaxCalculation(previous != 0 ? Schedule::Previous : Schedule::Current, Input(bytes));
+  TaxOutcome outcome;
+  try {
+    outcome =
+        RunTaxCalculation(previous != 0 ? Schedule::Previous : Schedule::Current, Input(bytes));
+  } catch (const std::bad_alloc&) {
+    return contract::kTaxNoMemory;
+  }
   char16_t* const start = buffers().output.data();
   char16_t* out = start;
   const auto put = [&out](std::string_view text) {
@@ -217,72 +296,101 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_calculate_tax(std::uint32_t bytes,
   for (const std::string& line : outcome.lines) put(line);
   for (const std::string& figure : outcome.figures) put(figure);
   put(outcome.message);
-  const std::uint32_t kind = outcome.kind == TaxOutcome::Kind::Result          ? 0
-                             : outcome.kind == TaxOutcome::Kind::InvalidAmount ? 1
-                                                                               : 2;
-  const std::uint32_t blue = outcome.Colour() == MessageColour::Blue ? 1 : 0;
-  const std::uint32_t selects = outcome.SelectsIncome() ? 1 : 0;
-  return Packed(static_cast<std::uint32_t>(out - start), selects << 3 | blue << 2 | kind, 4);
+  using namespace contract;
+  const std::uint32_t kind = outcome.kind == TaxOutcome::Kind::Result          ? kTaxResult
+                             : outcome.kind == TaxOutcome::Kind::InvalidAmount ? kTaxInvalid
+                                                                               : kTaxFree;
+  const std::uint32_t blue = outcome.Colour() == MessageColour::Blue ? kTaxBlue : 0;
+  const std::uint32_t selects = outcome.SelectsIncome() ? kTaxSelectsIncome : 0;
+  return Packed(static_cast<std::uint32_t>(out - start), selects | blue | kind, kTaxFlagBits);
 }
 
-// Sets the decimal separator to the input (the engine's rule: exactly one
-// character, else "."); returns the length of the separator now in force,
-// written to the output.
+// Sets the decimal separator to the input, unless it is one character that
+// reading would take for part of a number ("1", "-", "e", " ", a control
+// character): that one is refused and the separator in force stays. Any
+// other text that is not one character gives ".", as a regional setting
+// that names no character does. Returns the length of the separator now in
+// force (written to the output) and whether the input was refused.
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t bytes) {
-  const std::string_view now = SetDecimalSeparator(Input(bytes));
-  return static_cast<std::uint32_t>(PutUtf16(now, buffers().output.data()) -
-                                    buffers().output.data());
+  const std::string_view text = Input(bytes);
+  const bool oneCharacter = !text.empty() && Utf8SequenceLength(text) == text.size();
+  const bool refused = oneCharacter && !IsUsableDecimalSeparator(text);
+  const std::string_view now = refused ? DecimalSeparator() : SetDecimalSeparator(text);
+  char16_t* const start = buffers().output.data();
+  return Packed(static_cast<std::uint32_t>(PutUtf16(now, start) - start),
+                refused ? contract::kSeparatorRefused : 0, contract::kSeparatorBits);
 }
 
-// The fixed texts of the pages' tabs and controls, and the application's
-// title, as one JSON object in the output; returns its length.
-EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_labels() {
-  std::string json = "{\"applicationTitle\":";
-  AppendJsonText(json, kApplicationTitle);
-  for (const labels::NamedLabel& label : labels::kNamedLabels) {
-    json.push_back(',');
-    AppendJsonText(json, label.name);
-    json.push_back(':');
-    AppendJsonText(json, label.text);
+// What the module reads once, as one JSON object in the output: how the
+// exports answer (`contract`), the fixed texts of the pages' tabs and
+// controls with the application's title (`labels`), both schedules
+// (`schedules`) and the texts that state their figures (`scheduleTexts`).
+// Returns its length in code units (0 when the memory is exhausted).
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
+  try {
+    // The rates are whole, but written as the pages write them: with ".".
+    const ThreadDecimalSeparator point(".");
+    JsonWriter json;
+    json.BeginObject().Key("contract");
+    WriteContract(json);
+    json.Key("labels").BeginObject().Key("applicationTitle").String(kApplicationTitle);
+    for (const labels::NamedLabel& label : labels::kNamedLabels)
+      json.Key(label.name).String(label.text);
+    json.EndObject().Key("schedules").BeginObject().Key("current");
+    WriteSchedule(json, kSalarySchedule);
+    json.Key("previous");
+    WriteSchedule(json, kSalaryOldSchedule);
+    json.EndObject().Key("scheduleTexts").BeginObject().Key("current");
+    WriteScheduleTexts(json, Schedule::Current);
+    json.Key("previous");
+    WriteScheduleTexts(json, Schedule::Previous);
+    json.EndObject().EndObject();
+    char16_t* const start = OutputFor(json.Text().size());
+    return static_cast<std::uint32_t>(PutUtf16(json.Text(), start) - start);
+  } catch (const std::bad_alloc&) {
+    return 0;
   }
-  json.push_back('}');
-  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
-                                    buffers().output.data());
 }
 
-// The texts of both schedules' calculator pages and rate tables that state
-// their figures, as JSON in the output; returns its length.
-EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedule_texts() {
-  std::string json = "{\"current\":";
-  AppendScheduleTextsJson(json, Schedule::Current);
-  json.append(",\"previous\":");
-  AppendScheduleTextsJson(json, Schedule::Previous);
-  json.push_back('}');
-  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
-                                    buffers().output.data());
+// Makes room for `bytes` of TSV input and returns where it goes (null when
+// the memory is exhausted).
+EMSCRIPTEN_KEEPALIVE char* feniko_tsv_reserve(std::uint32_t bytes) {
+  return Reserve(buffers().tsvInput, bytes);
 }
 
-// Both schedules as JSON in the output; returns its length.
-EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_schedules() {
-  std::string json = "{\"current\":";
-  AppendScheduleJson(json, kSalarySchedule);
-  json.append(",\"previous\":");
-  AppendScheduleJson(json, kSalaryOldSchedule);
-  json.push_back('}');
-  return static_cast<std::uint32_t>(PutUtf16(json, buffers().output.data()) -
-                                    buffers().output.data());
-}
-
-// The TSV of the input's lines, UTF-8, at feniko_tsv_output(); returns its
-// length in bytes.
-EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv(std::uint32_t bytes) {
-  Buffers& b = buffers();
-  b.tsvOutput = b.tsv.Write(Input(bytes));
-  return static_cast<std::uint32_t>(b.tsvOutput.size());
-}
-
+// Where each piece of TSV is written, UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* feniko_tsv_output() {
   return buffers().tsvOutput.data();
+}
+
+// Writes the next piece of the TSV of the lines in the TSV input; returns its
+// size in bytes and whether the lines are done, more is to come (call it
+// again), or the memory is exhausted (the lines are dropped).
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv_more() {
+  Buffers& b = buffers();
+  char* const out = b.tsvOutput.data();
+  CapitalTsvWriter::Step step;
+  try {
+    step = b.tsv.Write(b.tsvRest, b.tsvLast, out, out + b.tsvOutput.size());
+  } catch (const std::bad_alloc&) {
+    b.tsv = CapitalTsvWriter();
+    b.tsvRest = {};
+    return contract::kTsvNoMemory;
+  }
+  b.tsvRest.remove_prefix(step.taken);
+  const bool more = !b.tsvRest.empty() || b.tsv.Pending();
+  return Packed(static_cast<std::uint32_t>(step.end - out),
+                more ? contract::kTsvMore : contract::kTsvDone, contract::kTsvStateBits);
+}
+
+// Starts the TSV of the first `bytes` of the TSV input: whole lines, each
+// ended by LF, unless `last` (the end of the text, whose rest without LF is
+// its last line). Returns the first piece as feniko_capital_tsv_more does.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_capital_tsv(std::uint32_t bytes, std::uint32_t last) {
+  Buffers& b = buffers();
+  b.tsvRest = {b.tsvInput.data(), bytes};
+  b.tsvLast = last != 0;
+  return feniko_capital_tsv_more();
 }
 
 }  // extern "C"

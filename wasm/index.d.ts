@@ -5,7 +5,8 @@
 export interface LoadOptions {
   /**
    * Where the .wasm is. Browsers: a URL (relative to the module). Node: a
-   * path or a file: URL.
+   * path or a file: URL (for a .wasm from the network, fetch its bytes and
+   * pass them as wasmBinary).
    */
   wasmUrl?: string | URL;
   /** The .wasm itself: its bytes, or the compiled module. */
@@ -26,25 +27,76 @@ export type CapitalOutcome =
 
 export type Schedule = 'current' | 'previous';
 
-/** What the calculator page shows for one income. */
-export interface TaxOutcome {
-  /** A result, an income that cannot be used, or an income that owes no tax. */
-  kind: 'result' | 'invalid' | 'taxFree';
-  /**
-   * The six result lines, top to bottom: income, taxable income, rate, quick
-   * deduction, tax, income after tax ("收入金额：5000 元" …); the zero lines
-   * ("收入金额：0.00元" …) unless kind is 'result'.
-   */
-  lines: string[];
-  /** The bare figures behind the lines ("5000", "1500", "3", "0", "45", "4955"); six empty strings unless kind is 'result'. */
-  figures: string[];
-  /** The page message: "" for a result, "请输入有效的金额", or the tax-free notice. */
-  message: string;
-  /** The message's colour: blue for the tax-free notice, red otherwise. */
-  colour: 'red' | 'blue';
-  /** Whether the page selects the whole income text (for an income that cannot be used). */
-  selectsIncome: boolean;
-}
+/** Six texts, one per result line, top to bottom: income, taxable income, rate, quick deduction, tax, income after tax. */
+export type SixTexts = [string, string, string, string, string, string];
+
+/**
+ * What the calculator page shows for one income; `kind` tells which of the
+ * three, and with it what the other fields hold.
+ */
+export type TaxOutcome =
+  /** The tax of the income. */
+  | {
+      kind: 'result';
+      /** The six result lines ("收入金额：5000 元", "应纳税所得额：1500 元", "适用税率：3%", …). */
+      lines: SixTexts;
+      /** The bare figures behind the lines ("5000", "1500", "3", "0", "45", "4955"). */
+      figures: SixTexts;
+      /** No page message. */
+      message: '';
+      colour: 'red';
+      selectsIncome: false;
+    }
+  /** An income that cannot be used. */
+  | {
+      kind: 'invalid';
+      /** The zero lines ("收入金额：0.00元" …). */
+      lines: SixTexts;
+      figures: ['', '', '', '', '', ''];
+      /** The page message "请输入有效的金额", in red. */
+      message: string;
+      colour: 'red';
+      /** The page selects the whole income text. */
+      selectsIncome: true;
+    }
+  /** An income that owes no tax. */
+  | {
+      kind: 'taxFree';
+      /** The zero lines ("收入金额：0.00元" …). */
+      lines: SixTexts;
+      figures: ['', '', '', '', '', ''];
+      /** The tax-free notice ("收入金额小于等于3500元，不必纳税!"), in blue. */
+      message: string;
+      colour: 'blue';
+      selectsIncome: false;
+    };
+
+/** The names of the fixed texts in `labels`. */
+export type LabelName =
+  | 'applicationTitle'
+  | 'tabCalcNew'
+  | 'tabRateNew'
+  | 'tabCalcOld'
+  | 'tabRateOld'
+  | 'tabRmb'
+  | 'tabContact'
+  | 'taxTitle'
+  | 'incomeCaption'
+  | 'calculate'
+  | 'reset'
+  | 'resultsCaption'
+  | 'formulaCaption'
+  | 'rateLink'
+  | 'slogan'
+  | 'rmbTitle'
+  | 'lowerCaseCaption'
+  | 'enterHint'
+  | 'convert'
+  | 'clear'
+  | 'upperCaseCaption'
+  | 'copy'
+  | 'copied'
+  | 'numerals';
 
 export interface ScheduleLevel {
   /** The level's inclusive upper bound of taxable income in yuan; null for the top level. */
@@ -84,6 +136,12 @@ export interface ScheduleTexts {
   };
 }
 
+/**
+ * Every call takes a text of up to 64 Mi code units (an amount is never
+ * longer); a longer one is a RangeError that says how long it is. An engine
+ * whose memory is exhausted throws an Error that says so, and goes on
+ * working for smaller inputs.
+ */
 export interface Feniko {
   /** The capital text of an amount as typed ("105.30" → "壹佰零伍元叁角"). */
   toCapital(amountText: string): CapitalOutcome;
@@ -98,22 +156,43 @@ export interface Feniko {
   toCapitalTsv(text: string): string;
   toCapitalTsv(bytes: Uint8Array): Uint8Array;
   /**
-   * The same, handed to `write` once instead of returned. For bytes, `write`
-   * gets a view of the engine's memory that is valid only until it returns
-   * (no copy is made): write it out, or copy it, there.
+   * The same, handed to `write` a piece at a time, in order, instead of
+   * returned: the engine's memory then holds one piece of input and one of
+   * output, whatever the size of the batch. For bytes, `write` gets a view of
+   * the engine's memory that is valid only until it returns (no copy is
+   * made): write it out, or copy it, there. `write` may call the engine,
+   * but not toCapitalTsv.
+   * @throws RangeError for a line longer than 64 Mi bytes (or characters)
+   * @throws Error when the engine's memory is exhausted
    */
   toCapitalTsv(bytes: Uint8Array, write: (tsv: Uint8Array) => void): void;
   toCapitalTsv(text: string, write: (tsv: string) => void): void;
+  /**
+   * toCapitalTsv for a stream: UTF-8 bytes (or texts) in as they arrive, a
+   * line cut between two chunks included, TSV bytes out, each piece a copy
+   * of its own; the engine holds only a piece at a time. In Node:
+   * `await pipeline(createReadStream(amounts), (source) => feniko.toCapitalTsvStream(source), createWriteStream(tsv))`.
+   * @throws RangeError for a line longer than 64 Mi bytes
+   */
+  toCapitalTsvStream(
+    source: AsyncIterable<Uint8Array | string> | Iterable<Uint8Array | string>,
+  ): AsyncGenerator<Uint8Array, void, undefined>;
   /** The calculator page's answer for an income as typed; the schedule defaults to 'current'. */
   calculateTax(incomeText: string, schedule?: Schedule): TaxOutcome;
   /**
    * Sets the decimal separator for reading and writing numbers, as the
-   * regional setting does on the desktop: exactly one character, anything
-   * else gives ".". Returns the separator now in force.
+   * regional setting does on the desktop: exactly one character, any text
+   * that is not one character gives ".". Returns the separator now in force.
+   * @throws RangeError for one character that reading would take for part of
+   * the number (a digit, "+", "-", "e", "E", white space, a control
+   * character) and for a text holding a lone surrogate; the separator in
+   * force then stays.
    */
   setDecimalSeparator(separator: string): string;
   /** The decimal separator in force ("." at first). */
   readonly decimalSeparator: string;
+  /** The size of the engine's WebAssembly memory in bytes (it grows as needed and never shrinks; what a call frees, later calls use). */
+  readonly engineMemoryBytes: number;
   /** The two schedules, from the engine's tables. */
   readonly schedules: { readonly current: ScheduleTable; readonly previous: ScheduleTable };
   /** The texts that state each schedule's figures, written by the engine from its tables. */
@@ -123,7 +202,7 @@ export interface Feniko {
    * (`incomeCaption`: "收入金额：", `calculate`: "开始计算", `copied`: the copy
    * confirmation, …), and `applicationTitle` ("Feniko").
    */
-  readonly labels: { readonly [name: string]: string };
+  readonly labels: { readonly [name in LabelName]: string };
 }
 
 /**

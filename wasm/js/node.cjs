@@ -4,11 +4,11 @@
 const { readFile } = require('node:fs/promises');
 const path = require('node:path');
 const createFenikoEngine = require('./engine.cjs');
-const { instantiateFrom, loadEngine, loadOptions } = require('./api.cjs');
+const { instantiateFrom, loadEngine, loadOptions, nodeWasmLocation } = require('./api.cjs');
 
 async function loadFeniko(options) {
   const { wasmUrl, wasmBinary } = loadOptions(options);
-  const bytes = wasmBinary ?? (await readFile(wasmUrl ?? path.join(__dirname, 'feniko.wasm')));
+  const bytes = wasmBinary ?? (await readFile(nodeWasmLocation(wasmUrl) ?? path.join(__dirname, 'feniko.wasm')));
   return loadEngine(createFenikoEngine, (imports) => instantiateFrom(bytes, imports));
 }
 

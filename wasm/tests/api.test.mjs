@@ -6,8 +6,11 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
+import { Readable, Writable } from 'node:stream';
+import { pipeline } from 'node:stream/promises';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { fullLengthAmounts } from './cases.mjs';
 
 assert.ok(process.env.FENIKO_PACKAGE, 'FENIKO_PACKAGE names the package folder');
 const packageDir = resolve(process.env.FENIKO_PACKAGE);
@@ -72,6 +75,9 @@ test('arguments of the wrong type are TypeErrors, and the module goes on working
   ];
   for (const call of calls) assert.throws(call, TypeError, call.toString());
   assert.throws(() => feniko.toCapitalBatch(['1', 2]), /amount 1 must be a string, not a number/);
+  assert.throws(() => feniko.toCapital(), /the amount must be a string, not undefined$/);
+  assert.throws(() => feniko.toCapital(null), /the amount must be a string, not null$/);
+  assert.throws(() => feniko.toCapital([]), /the amount must be a string, not an array$/);
   assert.deepEqual(feniko.toCapital('105.30'), { kind: 'result', text: '壹佰零伍元叁角' });
 });
 
@@ -116,6 +122,86 @@ test('toCapitalTsv on UTF-8 bytes gives UTF-8 bytes, as a file holds them', () =
   assert.equal(written.at(-1), '1\tok\t壹元整\n');
 });
 
+test('toCapitalTsvStream gives the bytes of toCapitalTsv, however the input is cut into chunks', async () => {
+  const text = '105.30\r\n9999999999999.99\n-5\n😀\n\n' + '9'.repeat(5000) + '\n0.07\r\n1,5\n7\r';
+  const input = new TextEncoder().encode(text);
+  const whole = feniko.toCapitalTsv(input);
+  assert.equal(new TextDecoder().decode(whole), feniko.toCapitalTsv(text));
+  const streamed = async (chunks) => {
+    const pieces = [];
+    for await (const piece of feniko.toCapitalTsvStream(chunks)) pieces.push(piece);
+    return new Uint8Array(Buffer.concat(pieces));
+  };
+  // Cut at every place, a CR LF and a character of four bytes among them.
+  for (let cut = 0; cut <= input.length; cut++) {
+    assert.deepEqual(await streamed([input.subarray(0, cut), input.subarray(cut)]), whole, `cut at ${cut}`);
+  }
+  assert.deepEqual(await streamed(Readable.from([...input].map((byte) => Buffer.from([byte])))), whole);
+  assert.deepEqual(await streamed(['105.30\n', '7']), feniko.toCapitalTsv(new TextEncoder().encode('105.30\n7')));
+  assert.deepEqual(await streamed([]), new Uint8Array());
+  // As a stage of a Node pipeline; the engine answers in between.
+  const out = [];
+  await pipeline(Readable.from([input.subarray(0, 9), input.subarray(9)]), (source) => feniko.toCapitalTsvStream(source),
+    new Writable({
+      write(chunk, encoding, done) {
+        out.push(chunk);
+        assert.equal(feniko.toCapital('1').text, '壹元整');
+        done();
+      },
+    }));
+  assert.deepEqual(new Uint8Array(Buffer.concat(out)), whole);
+  await assert.rejects(streamed([new Uint16Array(2)]), TypeError);
+  await assert.rejects(streamed(42), TypeError);
+});
+
+test('a payroll file of hundreds of MB streams through in bounded memory', async () => {
+  // 160 MB of full-length amounts: the same block of 1 MB again and again.
+  const block = Buffer.from(fullLengthAmounts(60000).map((amount) => `${amount}\n`).join('').slice(0, 1 << 20));
+  const lastNewline = block.lastIndexOf(10);
+  const lines = block.subarray(0, lastNewline + 1);
+  const blockTsv = feniko.toCapitalTsv(lines);
+  const times = 160;
+  let size = 0;
+  let count = 0;
+  async function* file() {
+    for (let i = 0; i < times; i++) yield lines;
+  }
+  for await (const piece of feniko.toCapitalTsvStream(file())) {
+    size += piece.length;
+    if (count++ === 0) assert.deepEqual(piece.subarray(0, 100), blockTsv.subarray(0, 100));
+  }
+  assert.equal(size, blockTsv.length * times);
+  // The same through write: pieces of the engine's memory, never all of it.
+  let written = 0;
+  const all = Buffer.concat(Array.from({ length: times }, () => lines));
+  feniko.toCapitalTsv(all, (piece) => {
+    written += piece.length;
+  });
+  assert.equal(written, blockTsv.length * times);
+  assert.ok(feniko.engineMemoryBytes < 64 << 20, `the engine's memory: ${feniko.engineMemoryBytes} bytes`);
+});
+
+test('inputs beyond what a call takes are Errors that say how big, and the engine goes on working', async () => {
+  const own = await loadFeniko();
+  const huge = '1'.repeat((1 << 26) + 1);
+  for (const call of [() => own.toCapital(huge), () => own.calculateTax(huge), () => own.toCapitalBatch(['1', huge]),
+    () => own.toCapitalTsv(`1\n${huge}\n2\n`), () => own.toCapitalTsv(Buffer.from(`1\n${huge}`))]) {
+    assert.throws(call, (error) => error instanceof RangeError && /\b671088(65|66)\b/.test(error.message) &&
+      /at most 67108864/.test(error.message), call.toString());
+    assert.deepEqual(own.toCapital('105.30'), { kind: 'result', text: '壹佰零伍元叁角' });
+  }
+  await assert.rejects(async () => {
+    for await (const piece of own.toCapitalTsvStream([Buffer.from('1\n'), Buffer.from(huge), Buffer.from('\n')])) assert.ok(piece);
+  }, /67108864/);
+  assert.equal(own.toCapitalTsv('1\n'), '1\tok\t壹元整\n');
+  // The longest text a call takes, the quick way and the general way, in a few times its size.
+  const before = own.engineMemoryBytes;
+  const longest = `${'0'.repeat((1 << 26) - 4)}1.5`;
+  assert.deepEqual(own.toCapital(longest), { kind: 'result', text: '壹元伍角' });
+  assert.equal(own.toCapital(`${longest.slice(1)}x`).kind, 'invalid');
+  assert.ok(own.engineMemoryBytes - before < 4 * longest.length, `grew by ${own.engineMemoryBytes - before}`);
+});
+
 test('the decimal separator is one character, kept by each engine for itself', async () => {
   const other = await loadFeniko();
   assert.equal(other.decimalSeparator, '.');
@@ -128,7 +214,28 @@ test('the decimal separator is one character, kept by each engine for itself', a
   assert.equal(feniko.toCapital('105,30').kind, 'invalid');
   assert.equal(other.setDecimalSeparator('٫'), '٫');
   assert.deepEqual(other.toCapital('1٫5'), { kind: 'result', text: '壹元伍角' });
-  for (const refused of ['', ',,', 'ab']) assert.equal(other.setDecimalSeparator(refused), '.');
+  for (const notOneCharacter of ['', ',,', 'ab']) assert.equal(other.setDecimalSeparator(notOneCharacter), '.');
+});
+
+test('a separator that reading would take for part of the number is refused, and the one in force stays', async () => {
+  const own = await loadFeniko();
+  // From "," so that keeping the separator differs from falling back to ".".
+  own.setDecimalSeparator(',');
+  const refused = [['1', 'U+0031'], ['0', 'U+0030'], ['+', 'U+002B'], ['-', 'U+002D'], ['e', 'U+0065'],
+    ['E', 'U+0045'], [' ', 'U+0020'], ['\t', 'U+0009'], ['\u3000', 'U+3000'], ['\u00a0', 'U+00A0'],
+    ['\u0000', 'U+0000'], ['\u007f', 'U+007F'], ['\u0085', 'U+0085'], ['\ud800', 'U+D800'], ['\udc00', 'U+DC00'],
+    ['\udc00\ud800', 'U+DC00 U+D800'], [',\ud800', 'U+002C U+D800']];
+  for (const [separator, named] of refused) {
+    assert.throws(() => own.setDecimalSeparator(separator),
+      (error) => error instanceof RangeError && error.message.includes(named) && error.message.includes('stays ","'),
+      named);
+    assert.equal(own.decimalSeparator, ',', named);
+    assert.deepEqual(own.toCapital('105,30'), { kind: 'result', text: '壹佰零伍元叁角' }, named);
+    assert.equal(own.calculateTax('5000').lines[0], '收入金额：5000 元', named);
+  }
+  // A character beyond the Basic Multilingual Plane is one character.
+  assert.equal(own.setDecimalSeparator('😀'), '😀');
+  assert.deepEqual(own.toCapital('1😀5'), { kind: 'result', text: '壹元伍角' });
 });
 
 test('the schedules come from the engine, frozen', () => {
@@ -152,7 +259,11 @@ test('the schedule texts state the figures of the schedules, frozen', () => {
   assert.ok(Object.isFrozen(current.rateTable.rows[0]) && Object.isFrozen(feniko.scheduleTexts));
 });
 
-test('the labels are the window\'s, by name, frozen', () => {
+test('the labels are the window\'s, by name, frozen', async () => {
+  // The names the declarations give them, in the same order.
+  const declarations = await readFile(join(packageDir, 'index.d.ts'), 'utf8');
+  const declared = /export type LabelName =([^;]*);/.exec(declarations)[1].match(/'[A-Za-z]+'/g).map((name) => name.slice(1, -1));
+  assert.deepEqual(Object.keys(feniko.labels), declared);
   assert.equal(feniko.labels.applicationTitle, 'Feniko');
   assert.equal(feniko.labels.incomeCaption, '收入金额：');
   assert.equal(feniko.labels.copied, '大写数字金额已经成功复制到剪贴板上了。');
@@ -171,7 +282,37 @@ test('loadFeniko takes the .wasm from a path, from its bytes or compiled, and sa
   await assert.rejects(loadFeniko('feniko.wasm'), TypeError);
   await assert.rejects(loadFeniko({ wasmBinary: 'feniko.wasm' }), TypeError);
   await assert.rejects(loadFeniko({ wasmUrl: join(packageDir, 'missing.wasm') }), /ENOENT/);
+  for (const wasmUrl of ['https://example.org/feniko.wasm', new URL('http://localhost/feniko.wasm')]) {
+    await assert.rejects(loadFeniko({ wasmUrl }),
+      (error) => error instanceof TypeError && error.message.includes('a path or a file: URL') &&
+        error.message.includes('wasmBinary') && error.message.includes(String(wasmUrl)));
+  }
   await assert.rejects(loadFeniko({ wasmBinary: new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]) }), /not the Feniko engine/);
+});
+
+test('a .wasm that answers in another layout, or lacks an export, is refused at load', async () => {
+  const { loadEngine, instantiateFrom } = await import(pathToFileURL(join(packageDir, 'api.mjs')).href);
+  const createEngine = createRequire(join(packageDir, 'package.json'))('./engine.cjs');
+  const bytes = await readFile(join(packageDir, 'feniko.wasm'));
+  // The real .wasm, its exports changed by `change`.
+  const load = (change) => loadEngine(createEngine, async (imports) => {
+    const { instance, module } = await instantiateFrom(bytes, imports);
+    const exports = { ...instance.exports };
+    change(exports, instance.exports);
+    return { instance: { exports }, module };
+  });
+  assert.equal((await load(() => {})).toCapital('1').text, '壹元整');
+  await assert.rejects(load((exports) => delete exports.feniko_data), /no export feniko_data/);
+  // The .wasm states its layout at load: one bit moved there is caught.
+  await assert.rejects(load((exports, real) => {
+    exports.feniko_data = () => {
+      const units = real.feniko_data();
+      const stated = new Uint16Array(real.memory.buffer, real.feniko_output(), units);
+      const at = String.fromCharCode(...stated).indexOf('"taxBlue":4');
+      stated[at + '"taxBlue":'.length] = '2'.charCodeAt(0);
+      return units;
+    };
+  }), /answers otherwise in taxBlue/);
 });
 
 test('the CommonJS entry gives the same engine', async () => {
