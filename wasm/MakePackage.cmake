@@ -1,7 +1,7 @@
 # Lays out the npm package: the engine's factory as CommonJS (Node) and as an
-# ES module (browsers and bundlers), the .wasm, the entries and the
-# declarations. The API module is written once, as an ES module; its CommonJS
-# copy differs only in how it exports.
+# ES module (browsers and bundlers), both as Emscripten wrote them, the .wasm,
+# the entries and the declarations. The API is written once, as ES modules;
+# the CommonJS entry imports them.
 file(REMOVE_RECURSE ${PACKAGE_DIR})
 file(MAKE_DIRECTORY ${PACKAGE_DIR})
 
@@ -12,21 +12,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${web_wasm} ${node_was
 if(differ)
   message(FATAL_ERROR "the .wasm for browsers and for Node differ: ${web_wasm} ${node_wasm}")
 endif()
-file(READ ${ENGINE_WEB} engine)
-string(REPLACE "feniko-engine-web.wasm" "feniko.wasm" engine "${engine}")
-file(WRITE ${PACKAGE_DIR}/engine.mjs "${engine}\nexport default createFenikoEngine;\n")
-file(READ ${ENGINE_NODE} engine)
-string(REPLACE "feniko-engine-node.wasm" "feniko.wasm" engine "${engine}")
-file(WRITE ${PACKAGE_DIR}/engine.cjs "${engine}")
+file(COPY_FILE ${ENGINE_WEB} ${PACKAGE_DIR}/engine.mjs)
+file(COPY_FILE ${ENGINE_NODE} ${PACKAGE_DIR}/engine.cjs)
 file(COPY_FILE ${web_wasm} ${PACKAGE_DIR}/feniko.wasm)
-
-file(READ ${SOURCE_DIR}/js/api.mjs api)
-string(REGEX MATCHALL "export (async )?function [A-Za-z]+" exported "${api}")
-string(REGEX REPLACE "export (async )?function " "" names "${exported}")
-string(REPLACE "export async function " "async function " api_cjs "${api}")
-string(REPLACE "export function " "function " api_cjs "${api_cjs}")
-list(JOIN names ", " names)
-file(WRITE ${PACKAGE_DIR}/api.cjs "'use strict';\n${api_cjs}\nmodule.exports = { ${names} };\n")
 
 foreach(name api.mjs feniko.mjs node.mjs node.cjs)
   file(COPY_FILE ${SOURCE_DIR}/js/${name} ${PACKAGE_DIR}/${name})
