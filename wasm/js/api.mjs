@@ -555,10 +555,24 @@ export async function instantiateFrom(wasmBinary, imports) {
   if (wasmBinary instanceof WebAssembly.Module) {
     return { instance: await WebAssembly.instantiate(wasmBinary, imports), module: wasmBinary };
   }
+  checkWasmBinary(wasmBinary);
+  return WebAssembly.instantiate(wasmBinary, imports);
+}
+
+// The same at once, for Node: compiling this small .wasm on the calling
+// thread takes a few milliseconds, while the asynchronous compile waits for
+// V8's background threads, which on a busy machine took several times longer
+// than the work (browsers refuse it on their main thread, so only Node).
+export function instantiateNow(wasmBinary, imports) {
+  if (!(wasmBinary instanceof WebAssembly.Module)) checkWasmBinary(wasmBinary);
+  const module = wasmBinary instanceof WebAssembly.Module ? wasmBinary : new WebAssembly.Module(wasmBinary);
+  return { instance: new WebAssembly.Instance(module, imports), module };
+}
+
+function checkWasmBinary(wasmBinary) {
   if (!(wasmBinary instanceof ArrayBuffer) && !ArrayBuffer.isView(wasmBinary)) {
     throw new TypeError(`loadFeniko: wasmBinary must be an ArrayBuffer, a typed array or a WebAssembly.Module, not ${describe(wasmBinary)}`);
   }
-  return WebAssembly.instantiate(wasmBinary, imports);
 }
 
 // Where Node reads the .wasm from: `wasmUrl` (if given) as a path or a

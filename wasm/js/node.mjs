@@ -1,11 +1,13 @@
 // The entry for Node as an ES module: the .wasm is read from beside this file
-// (or from `wasmUrl`, a path or a file: URL), unless its bytes are given.
-import { readFile } from 'node:fs/promises';
+// (or from `wasmUrl`, a path or a file: URL), unless its bytes are given. It
+// is read and compiled at once: both are short, and the asynchronous forms
+// wait on threads that a busy machine keeps waiting.
+import { readFileSync } from 'node:fs';
 import createFenikoEngine from './engine.cjs';
-import { instantiateFrom, loadEngine, loadOptions, nodeWasmLocation } from './api.mjs';
+import { instantiateNow, loadEngine, loadOptions, nodeWasmLocation } from './api.mjs';
 
 export async function loadFeniko(options) {
   const { wasmUrl, wasmBinary } = loadOptions(options);
-  const bytes = wasmBinary ?? (await readFile(nodeWasmLocation(wasmUrl) ?? new URL('./feniko.wasm', import.meta.url)));
-  return loadEngine(createFenikoEngine, (imports) => instantiateFrom(bytes, imports));
+  const bytes = wasmBinary ?? readFileSync(nodeWasmLocation(wasmUrl) ?? new URL('./feniko.wasm', import.meta.url));
+  return loadEngine(createFenikoEngine, async (imports) => instantiateNow(bytes, imports));
 }
