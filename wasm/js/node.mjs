@@ -3,8 +3,12 @@
 // is read and compiled at once: both are short, and the asynchronous forms
 // wait on threads that a busy machine keeps waiting.
 import { readFileSync } from 'node:fs';
-import createFenikoEngine from './engine.cjs';
+import { createRequire } from 'node:module';
 import { instantiateNow, loadEngine, loadOptions, nodeWasmLocation } from './api.mjs';
+
+// Required, not imported: an import of CommonJS first has Node scan its text
+// for the names it exports, a cost the loader's size makes felt at start-up.
+const createFenikoEngine = createRequire(import.meta.url)('./engine.cjs');
 
 export async function loadFeniko(options) {
   const { wasmUrl, wasmBinary } = loadOptions(options);
