@@ -58,6 +58,14 @@ ctest_every_test() {
   fi
 }
 
+# What building with Debian's Emscripten needs: its packages, Node and npm,
+# and NODE_PATH, from which it loads Debian's acorn.
+emscripten_tools() {
+  install_missing cmake ninja-build emscripten binaryen nodejs "$@"
+  command -v npm >/dev/null || install_missing npm
+  export NODE_PATH=/usr/share/nodejs
+}
+
 # The npm packages that the WebAssembly tests and benchmark use (pinned by
 # wasm/tooling/package-lock.json), in build/wasm-tooling.
 wasm_tooling() {
