@@ -66,17 +66,14 @@ emscripten_tools() {
   export NODE_PATH=/usr/share/nodejs
 }
 
-# The npm packages that the WebAssembly tests and benchmark use (pinned by
-# wasm/tooling/package-lock.json), in build/wasm-tooling.
-wasm_tooling() {
-  local dir=build/wasm-tooling
-  if ! cmp -s wasm/tooling/package-lock.json "$dir/package-lock.json" || [ ! -d "$dir/node_modules" ]; then
-    mkdir -p "$dir"
-    cp wasm/tooling/package.json wasm/tooling/package-lock.json "$dir/"
-    (cd "$dir" && npm ci --silent --no-audit --no-fund)
-  fi
+# npm_tools DIR: the npm packages that DIR's tests and benchmarks use (never
+# what users load), pinned by DIR/package-lock.json and installed into
+# DIR/node_modules. Never a browser of a test tool's own: the tests start
+# /usr/bin/chromium.
+npm_tools() {
+  command -v npm >/dev/null || install_missing npm
+  (cd "$1" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }
-
 
 # Runs a command in a process group of its own and waits for it. Should this
 # script end first (a failure, Ctrl+C), the group gets SIGTERM: a Node runner
