@@ -8,11 +8,12 @@
 // tests of convert/ and pages/, and random amounts and incomes of every shape.
 // Exits with 1 when any text differs.
 
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { runCli as runCliWith, taxAnswers, tsvLines } from '../../cli/tests/answers.mjs';
 import { variedAmounts, variedIncomes } from './cases.mjs';
 
 const [packageDir, cli, randomText = '100000'] = process.argv.slice(2);
@@ -46,17 +47,7 @@ function fixedCases() {
   return [...new Set(cases)];
 }
 
-function runCli(args, lines, env) {
-  const result = spawnSync(cli, args, {
-    input: lines.map((line) => `${line}\n`).join(''),
-    env,
-    maxBuffer: 1 << 30,
-  });
-  if (result.error || result.status > 1) {
-    throw new Error(`${cli} ${args.join(' ')} failed: ${result.error ?? result.stderr.toString()}`);
-  }
-  return result.stdout.toString('utf8');
-}
+const runCli = (args, lines, env) => runCliWith(cli, args, lines, env);
 
 const CAPITAL_TSV_KIND = { result: 'ok', invalid: 'message', error: 'error' };
 const capitalTsvLine = (amount, outcome) =>
@@ -70,7 +61,7 @@ const taxShown = (outcome) => `${outcome.kind === 'result' ? outcome.lines.join(
 let compared = 0;
 let differences = 0;
 // Compares two texts of one answer per case; `split` cuts each into them.
-function compare(what, cases, expected, actual, split = (text) => text.split(/(?<=\n)/)) {
+function compare(what, cases, expected, actual, split = tsvLines) {
   const e = split(expected);
   const a = split(actual);
   compared += cases.length;
@@ -111,7 +102,7 @@ async function compareUnder(separator, env, count, seed) {
       incomes.map((income, i) => taxTsvLine(income, taxes[i])).join(''));
     // The page's lines, as feniko-cli shows them: a blank line between amounts.
     compare(`tax ${old.join('')} [${separator}]`, incomes, runCli(['tax', ...old], incomes, env),
-      taxes.map(taxShown).join('\n'), (text) => text.split('\n\n'));
+      taxes.map(taxShown).join('\n'), taxAnswers);
   }
   console.log(`  separator ${separator}: ${amounts.length} amounts, ${incomes.length} incomes (each schedule)`);
 }

@@ -1,12 +1,13 @@
 // The page gives, text for text, what feniko-cli gives for the same typed
 // amounts: the reviewed examples of the capital golden file, every bound of
-// both schedules and a cent either side, and a fixed spread of amounts as
-// people type them, odd ones included.
+// both schedules and a cent either side, odd forms, and a seeded spread of
+// amounts of every shape as people type them.
 
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
+import { runCli, taxAnswers, tsvAnswer, tsvLines } from '../../cli/tests/answers.mjs';
+import { variedAmounts } from '../../wasm/tests/cases.mjs';
 import { engineSchedules, openPage, servePageToChromium } from './lib.mjs';
 
 const CLI = process.env.FENIKO_CLI ?? new URL('../../build/release/cli/feniko-cli', import.meta.url).pathname;
@@ -34,49 +35,24 @@ function boundAmounts(schedules) {
   return amounts;
 }
 
-// A fixed pseudo-random spread: one to ten digits, none, one or two decimals,
-// and now and then a form that the page must refuse or read its own way.
-function spreadAmounts(count) {
-  let seed = 20;
-  const next = (n) => {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed % n;
-  };
-  const odd = ['', ' ', 'abc', '1e5', '1E3', '-5', '-100', '+5000', ' 5000', '5000 ', '5000.', '.5',
-    '5,000', '５０００', '1e500', '0', '0.00', '9999999999', '12345678901234', '0x10', '1_000', '٣'];
-  const amounts = [...odd];
-  while (amounts.length < count) {
-    const digits = 1 + next(10);
-    let text = String(1 + next(9));
-    for (let i = 1; i < digits; i++) text += next(10);
-    const decimals = next(3);
-    if (decimals > 0) {
-      text += '.';
-      for (let i = 0; i < decimals; i++) text += next(10);
-    }
-    amounts.push(text);
-  }
-  return amounts;
-}
+// Forms that the page must refuse or read its own way.
+const ODD_AMOUNTS = ['', ' ', 'abc', '1e5', '1E3', '-5', '-100', '+5000', ' 5000', '5000 ', '5000.', '.5',
+  '5,000', '５０００', '1e500', '0', '0.00', '9999999999', '12345678901234', '0x10', '1_000', '٣'];
 
-function runCli(args, amounts) {
-  const run = spawnSync(CLI, args, { input: `${amounts.join('\n')}\n`, encoding: 'utf8', env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-  assert.ok(run.status === 0 || run.status === 1, `${CLI} ${args.join(' ')}: ${run.stderr}`);
-  return run.stdout;
-}
+const CLI_ENV = { ...process.env, LC_ALL: 'C.UTF-8' };
 
 // Per amount: the message line, or the six lines (answers are separated by
 // one blank line).
 function cliTax(schedule, amounts) {
   const args = schedule === 'previous' ? ['tax', '--old'] : ['tax'];
-  const answers = runCli(args, amounts).replace(/\n$/, '').split('\n\n').map((answer) => answer.split('\n'));
+  const answers = taxAnswers(runCli(CLI, args, amounts, CLI_ENV)).map((answer) => answer.split('\n'));
   assert.equal(answers.length, amounts.length);
   return answers;
 }
 
 function cliCapital(amounts) {
-  const answers = runCli(['rmb', '--tsv'], amounts).replace(/\n$/, '').split('\n').map((line) => {
-    const [, kind, text] = line.split('\t');
+  const answers = tsvLines(runCli(CLI, ['rmb', '--tsv'], amounts, CLI_ENV)).map((line, i) => {
+    const { kind, text } = tsvAnswer(line, amounts[i]);
     return `${kind}: ${text}`;
   });
   assert.equal(answers.length, amounts.length);
@@ -126,7 +102,7 @@ test('the page answers as feniko-cli does', async () => {
   const { context, page, watcher } = await openPage(served.browser, served.address);
   try {
     const schedules = await engineSchedules(page);
-    const amounts = [...goldenAmounts(), ...boundAmounts(schedules), ...spreadAmounts(2000)];
+    const amounts = [...goldenAmounts(), ...boundAmounts(schedules), ...ODD_AMOUNTS, ...variedAmounts(2000, 20)];
     let compared = 0;
     for (const [view, schedule] of [['calc-new', 'current'], ['calc-old', 'previous']]) {
       await page.evaluate((v) => (location.hash = v), view);
