@@ -113,9 +113,8 @@ def _failed(status, separator):
 
 
 def _text(data, start, end):
-    # The answer is UTF-8 whenever the amount was; a general error's text may
-    # quote an amount that was not (a lone surrogate passed through).
-    return data[start:end].decode("utf-8", "replace")
+    # The library's answers are well-formed UTF-8, whatever the bytes typed.
+    return data[start:end].decode("utf-8")
 
 
 def to_capital(typed, separator):
