@@ -22,6 +22,8 @@ namespace {
 // test does not depend on which locales the machine has installed.
 class RegionalSettings : public testing::Test {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   static void SetUpTestSuite() {
     localeDir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
                                            ("feniko-locales-" + std::to_string(::getpid())));
@@ -34,7 +36,6 @@ class RegionalSettings : public testing::Test {
   void TearDown() override {
     ::unsetenv("LOCPATH");
     ::setenv("LC_ALL", "C", 1);
-    SetDecimalSeparator(".");
   }
 
   // Selects `name` built from `source`, or skips when localedef is missing.

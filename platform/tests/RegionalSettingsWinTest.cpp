@@ -21,6 +21,8 @@ std::string UserDecimalSetting() {
 
 class WindowsRegionalSettings : public testing::Test {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override {
     saved_ = UserDecimalSetting();
     savedThreadLocale_ = GetThreadLocale();
@@ -28,7 +30,6 @@ class WindowsRegionalSettings : public testing::Test {
   void TearDown() override {
     SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_.c_str());
     SetThreadLocale(savedThreadLocale_);
-    SetDecimalSeparator(".");
   }
 
   static void SetUserDecimal(const char* separator) {

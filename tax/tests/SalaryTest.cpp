@@ -51,6 +51,8 @@ void ExpectBreakdown(const SalaryCase& c, const Rates& rates, const Deducts& ded
 
 class CurrentSchedule : public testing::TestWithParam<SalaryCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
@@ -82,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PreviousSchedule : public testing::TestWithParam<SalaryCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
@@ -131,6 +135,8 @@ void PrintTo(const PrecisionCase& c, std::ostream* os) {
 
 class ExtendedIntermediates : public testing::TestWithParam<PrecisionCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
