@@ -67,6 +67,13 @@ const QString kInvalid = QStringLiteral("请输入有效的金额");
 const QString kTaxFreeCurrent = QStringLiteral("收入金额小于等于3500元，不必纳税!");
 const QString kTaxFreePrevious = QStringLiteral("收入金额小于等于2000元，不必纳税!");
 
+// A row for each calculator page: "previous" tells which.
+void AddPageRows() {
+  QTest::addColumn<bool>("previous");
+  QTest::newRow("current") << false;
+  QTest::newRow("previous") << true;
+}
+
 QStringList Lines(const Page& page) {
   QStringList texts;
   for (StaticText* line : page.lines) texts << line->text();
@@ -381,9 +388,7 @@ class TaxPagesTest : public WindowTest {
   }
 
   void onlyTheBoxAndTheButtonsTakeTheFocusInThatOrder_data() {
-    QTest::addColumn<bool>("previous");
-    QTest::newRow("current") << false;
-    QTest::newRow("previous") << true;
+    AddPageRows();
   }
 
   void onlyTheBoxAndTheButtonsTakeTheFocusInThatOrder() {
@@ -467,9 +472,7 @@ class TaxPagesTest : public WindowTest {
   // text inside its group box, and the lines read from top to bottom in the
   // order of the breakdown.
   void resultLinesShowWholeAndInOrder_data() {
-    QTest::addColumn<bool>("previous");
-    QTest::newRow("current") << false;
-    QTest::newRow("previous") << true;
+    AddPageRows();
   }
 
   void resultLinesShowWholeAndInOrder() {
