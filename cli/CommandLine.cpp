@@ -102,7 +102,8 @@ answer is written as soon as its line is read; on a terminal a line on
 standard error says so, and Ctrl-D ends the input (Ctrl-Z then Enter on
 Windows). Use -- before amounts that start with --.
 The decimal separator is the one of the locale (LC_ALL, LC_NUMERIC, LANG),
-on Windows the one of the regional settings.
+on Windows the one of the regional settings; a full stop where that one is a
+digit, a sign, e or E, white space or more than one character.
 
 Output (UTF-8): per amount the page's lines, or its message line; a failure
 that the program would show in its error box is written to standard error.
