@@ -22,7 +22,7 @@ std::string UserDecimalSetting() {
 class WindowsRegionalSettings : public testing::Test {
  protected:
   // Puts back the separator the test found, however the test ends.
-  const SavedDecimalSeparator saved_;
+  const SavedDecimalSeparator separator_;
   void SetUp() override {
     saved_ = UserDecimalSetting();
     savedThreadLocale_ = GetThreadLocale();
