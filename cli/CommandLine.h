@@ -34,4 +34,9 @@ struct ParsedCommandLine {
 // is a usage error.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
+// What feniko-cli --help prints: the commands, the options and the exit
+// status, with each schedule's threshold, rates and the months of wages it
+// applies to as the engine states them.
+std::string HelpText();
+
 }  // namespace feniko::cli

@@ -18,7 +18,7 @@ std::string_view SetDecimalSeparator(std::string_view separator);
 // Whether reading a number can tell `separator` from the number itself:
 // exactly one well-formed UTF-8 character that is not a digit 0-9, "+", "-",
 // "e" or "E", white space or a control character. The regional settings
-// never deliver such a character; a front end that takes the separator from
+// deliver such a character only from a hand-made locale (and the platform layer then takes "."), a front end that takes the separator from
 // its caller refuses any other, since "1" or "-" would corrupt every answer.
 //   "," "." "\u066B" -> true     "1" "-" "e" " " "\0" "\u3000" ",," "" -> false
 bool IsUsableDecimalSeparator(std::string_view separator);

@@ -4,6 +4,9 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include <gtest/gtest.h>
@@ -17,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/ConsoleOutput.h"
 #include "cli/tests/ChildProcess.h"
 #include "cli/tests/FenikoCliCommand.h"
+#include "pages/ScheduleTexts.h"
 
 namespace {
 
@@ -291,6 +296,16 @@ TEST_F(FenikoCli, HelpExplainsBothCommands) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("feniko-cli tax [--old] [--tsv] [AMOUNT...]"), std::string::npos);
   EXPECT_NE(run.out.find("feniko-cli rmb [--tsv] [AMOUNT...]"), std::string::npos);
+  // Which wages "current" and "--old" are for, and which wage to give.
+  EXPECT_NE(run.out.find("current  threshold 3500 yuan, 3% to 45%, " +
+                         feniko::WagePeriodNote(feniko::Schedule::Current)),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("--old    threshold 2000 yuan, 5% to 45%, " +
+                         feniko::WagePeriodNote(feniko::Schedule::Previous)),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(feniko::kIncomeNote), std::string::npos);
   EXPECT_EQ(run.err, "");
 }
 
@@ -339,6 +354,58 @@ TEST_F(FenikoCli, DecimalSeparatorFollowsTheLocale) {
           {"LOCPATH=" + locales.string(), "LC_ALL=de_DE.UTF-8",
            "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()});
   ExpectCommaSeparator(run);
+}
+#endif
+
+#if !defined(_WIN32)
+// A pseudo-terminal whose input already holds `typed`, as if a person had
+// typed it; the test keeps its terminal side open while it lives.
+class TypedTerminal {
+ public:
+  explicit TypedTerminal(std::string_view typed) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    name_ = ptsname(master_);
+    terminal_ = open(name_.c_str(), O_RDWR | O_NOCTTY);
+    if (terminal_ < 0) return;
+    typed_ = write(master_, typed.data(), typed.size()) == static_cast<ssize_t>(typed.size());
+  }
+  ~TypedTerminal() {
+    if (terminal_ >= 0) close(terminal_);
+    if (master_ >= 0) close(master_);
+  }
+  TypedTerminal(const TypedTerminal&) = delete;
+  TypedTerminal& operator=(const TypedTerminal&) = delete;
+
+  bool Ready() const { return typed_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  int master_ = -1;
+  int terminal_ = -1;
+  std::string name_;
+  bool typed_ = false;
+};
+
+// Started on a terminal without amounts, it says on standard error that it
+// waits for them and how to end; given amounts, or reading a file or a pipe
+// (the StandardInput cases above), it says nothing there.
+TEST_F(FenikoCli, SaysOnATerminalThatItReadsAmounts) {
+  // Ctrl-D at the start of a line ends a terminal's input.
+  TypedTerminal terminal("8000.01\n\x04");
+  ASSERT_TRUE(terminal.Ready()) << "no pseudo-terminal";
+  const fs::path out = dir_ / "out", err = dir_ / "err";
+  EXPECT_EQ(RunToEnd(CliCommand({"rmb", "--tsv"}), terminal.Name(), out, err), 0);
+  EXPECT_EQ(ReadFile(out), "8000.01\tok\t捌仟元零壹分\n");
+  EXPECT_EQ(ReadFile(err), feniko::cli::kTerminalHint);
+  EXPECT_EQ(std::count(feniko::cli::kTerminalHint.begin(), feniko::cli::kTerminalHint.end(), '\n'),
+            1);
+
+  TypedTerminal unread("");
+  ASSERT_TRUE(unread.Ready()) << "no pseudo-terminal";
+  EXPECT_EQ(RunToEnd(CliCommand({"rmb", "1"}), unread.Name(), out, err), 0);
+  EXPECT_EQ(ReadFile(out), "壹元整\n");
+  EXPECT_EQ(ReadFile(err), "");
 }
 #endif
 
