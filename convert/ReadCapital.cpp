@@ -1,0 +1,408 @@
+#include "convert/ReadCapital.h"
+
+#include <optional>
+#include <string_view>
+
+#include "convert/CapitalText.h"
+#include "numtext/Utf8.h"
+
+namespace feniko {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The 元 group and the groups above it, in the order they are written; each
+// is named by the field position of its unit.
+enum Section : std::uint8_t { kNoSection, kWanYiSection, kYiSection, kWanSection, kYuanSection };
+constexpr std::array<std::size_t, 5> kSectionUnitPosition = {0, 0, 4, 8, 12};
+
+enum class Sort : std::uint8_t {
+  kDigit,
+  kSmallUnit,  // value 1, 2, 3: 拾 佰 仟
+  kSection,    // value: the Section
+  kJiao,
+  kFen,
+  kWhole,
+  kForbidden,
+  kUnknown,
+};
+
+struct Symbol {
+  Sort sort = Sort::kUnknown;
+  std::uint8_t value = 0;
+  // The finding for a form the converter does not write (kEmpty: none).
+  CapitalCode variant = CapitalCode::kEmpty;
+};
+
+constexpr Symbol Of(Sort sort, std::uint8_t value = 0, CapitalCode variant = CapitalCode::kEmpty) {
+  return {sort, value, variant};
+}
+
+Symbol Classify(char32_t c) {
+  constexpr CapitalCode kTraditional = CapitalCode::kTraditionalForm;
+  switch (c) {
+    case U'零':
+      return Of(Sort::kDigit, 0);
+    case U'壹':
+      return Of(Sort::kDigit, 1);
+    case U'贰':
+      return Of(Sort::kDigit, 2);
+    case U'貳':
+      return Of(Sort::kDigit, 2, kTraditional);
+    case U'叁':
+      return Of(Sort::kDigit, 3);
+    case U'肆':
+      return Of(Sort::kDigit, 4);
+    case U'伍':
+      return Of(Sort::kDigit, 5);
+    case U'陆':
+      return Of(Sort::kDigit, 6);
+    case U'陸':
+      return Of(Sort::kDigit, 6, kTraditional);
+    case U'柒':
+      return Of(Sort::kDigit, 7);
+    case U'捌':
+      return Of(Sort::kDigit, 8);
+    case U'玖':
+      return Of(Sort::kDigit, 9);
+    case U'拾':
+      return Of(Sort::kSmallUnit, 1);
+    case U'佰':
+      return Of(Sort::kSmallUnit, 2);
+    case U'仟':
+      return Of(Sort::kSmallUnit, 3);
+    case U'万':
+      return Of(Sort::kSection, kWanSection);
+    case U'萬':
+      return Of(Sort::kSection, kWanSection, kTraditional);
+    case U'亿':
+      return Of(Sort::kSection, kYiSection);
+    case U'億':
+      return Of(Sort::kSection, kYiSection, kTraditional);
+    case U'元':
+      return Of(Sort::kSection, kYuanSection);
+    case U'圆':
+      return Of(Sort::kSection, kYuanSection, CapitalCode::kYuanVariant);
+    case U'圓':
+      return Of(Sort::kSection, kYuanSection, kTraditional);
+    case U'角':
+      return Of(Sort::kJiao);
+    case U'分':
+      return Of(Sort::kFen);
+    case U'整':
+      return Of(Sort::kWhole);
+    case U'正':
+      return Of(Sort::kWhole, 0, CapitalCode::kZhengVariant);
+    // The ordinary numerals and the characters that stand for them, which
+    // the rules forbid in an amount because a stroke turns one into another.
+    case U'一':
+    case U'二':
+    case U'三':
+    case U'四':
+    case U'五':
+    case U'六':
+    case U'七':
+    case U'八':
+    case U'九':
+    case U'十':
+    case U'百':
+    case U'千':
+    case U'两':
+    case U'兩':
+    case U'念':
+    case U'廿':
+    case U'毛':
+    case U'另':
+    case U'〇':
+      return Of(Sort::kForbidden);
+    default:
+      if ((c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９')) return Of(Sort::kForbidden);
+      return Of(Sort::kUnknown);
+  }
+}
+
+// The character at the front of `text` and its length in bytes; 0 when the
+// front is not a well-formed UTF-8 character. Capital characters take three
+// bytes, the quick case.
+std::size_t Decode(std::string_view text, char32_t& c) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (text.size() >= 3 && (byte(0) & 0xF0) == 0xE0 && (byte(1) & 0xC0) == 0x80 &&
+      (byte(2) & 0xC0) == 0x80) {
+    c = (char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 | (byte(2) & 0x3F);
+    if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) return 3;
+    return 0;
+  }
+  const std::size_t length = Utf8SequenceLength(text);
+  if (length == 0) return 0;
+  c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) c = c << 6 | (byte(i) & 0x3F);
+  return length;
+}
+
+constexpr std::string_view kPrefix = "人民币";
+constexpr std::size_t kPrefixChars = 3;
+
+// What a 零 in front of a nonzero digit must be.
+enum class ZeroNeed { kRequired, kOptional, kRefused };
+
+class Reader {
+ public:
+  CapitalReading Read(std::string_view text) {
+    std::size_t position = 0;
+    if (text.starts_with(kPrefix)) {
+      Note(CapitalCode::kCurrencyPrefix, 0);
+      text.remove_prefix(kPrefix.size());
+      position = kPrefixChars;
+    }
+    amountStart_ = position;
+    bool read = true;
+    for (; read && !text.empty(); ++position) {
+      char32_t c = 0;
+      const std::size_t length = Decode(text, c);
+      if (length == 0) {
+        read = Refuse(CapitalCode::kInvalidUtf8, position);
+        break;
+      }
+      text.remove_prefix(length);
+      read = Take(Classify(c), position);
+    }
+    if (read) read = Finish(position);
+    CapitalReading reading;
+    if (!read) {
+      reading.refusal = refusal_;
+      return reading;
+    }
+    reading.accepted = true;
+    for (const std::uint8_t d : digit_) reading.fen = reading.fen * 10 + d;
+    reading.canonical.assign(CapitalText(reading.fen).view());
+    reading.findings.assign(notes_.begin(),
+                            notes_.begin() + static_cast<std::ptrdiff_t>(noteCount_));
+    return reading;
+  }
+
+ private:
+  enum Stage : std::uint8_t { kYuanPart, kAfterYuan, kAfterJiao, kAfterFen, kAfterWhole };
+
+  // A nonzero digit of the open group with its unit: 3 for 仟 down to 0 for
+  // the digit right before the group's own unit.
+  struct Item {
+    std::uint8_t digit;
+    std::uint8_t sub;
+    std::size_t position;
+    std::size_t zero;  // the 零 in front of it, or kNone
+  };
+
+  bool Refuse(CapitalCode code, std::size_t position) {
+    refusal_ = {code, position};
+    return false;
+  }
+
+  // Kept in the order of positions: all but one are met in that order.
+  void Note(CapitalCode code, std::size_t position) {
+    // An accepted text is far shorter; a longer one is refused further on.
+    if (noteCount_ == notes_.size()) return;
+    std::size_t i = noteCount_++;
+    for (; i > 0 && notes_[i - 1].position > position; --i) notes_[i] = notes_[i - 1];
+    notes_[i] = {code, position};
+  }
+
+  bool Take(const Symbol& symbol, std::size_t position) {
+    if (symbol.sort == Sort::kForbidden) return Refuse(CapitalCode::kForbiddenCharacter, position);
+    if (symbol.sort == Sort::kUnknown) return Refuse(CapitalCode::kUnknownCharacter, position);
+    if (stage_ == kAfterWhole) return Refuse(CapitalCode::kTextAfterWhole, position);
+    if (symbol.variant != CapitalCode::kEmpty) Note(symbol.variant, position);
+    if (symbol.sort == Sort::kDigit) return TakeDigit(symbol.value, position);
+    if (zero_ != kNone)
+      return Refuse(
+          symbol.sort == Sort::kWhole ? CapitalCode::kStrayZero : CapitalCode::kZeroBeforeUnit,
+          zero_);
+    if (symbol.sort == Sort::kWhole) return TakeWhole(position);
+    if (pendingDigit_ < 0 && !started_ && symbol.sort == Sort::kSmallUnit && symbol.value == 1) {
+      // 拾 opening the amount stands for 壹拾.
+      Note(CapitalCode::kLeadingShi, position);
+      pendingDigit_ = 1;
+      pendingPosition_ = position;
+      pendingZero_ = kNone;
+    }
+    started_ = true;
+    switch (symbol.sort) {
+      case Sort::kSmallUnit:
+        return TakeSmallUnit(symbol.value, position);
+      case Sort::kSection:
+        return TakeSection(static_cast<Section>(symbol.value), position);
+      case Sort::kJiao:
+        return TakeJiaoOrFen(false, position);
+      default:
+        return TakeJiaoOrFen(true, position);
+    }
+  }
+
+  bool TakeDigit(std::uint8_t digit, std::size_t position) {
+    if (pendingDigit_ >= 0) return Refuse(CapitalCode::kDigitWithoutUnit, pendingPosition_);
+    if (digit == 0) {
+      if (zero_ != kNone) return Refuse(CapitalCode::kStrayZero, position);
+      zero_ = position;
+      return true;
+    }
+    if (zero_ != kNone && !started_) return Refuse(CapitalCode::kStrayZero, zero_);
+    pendingDigit_ = digit;
+    pendingPosition_ = position;
+    pendingZero_ = zero_;
+    zero_ = kNone;
+    started_ = true;
+    return true;
+  }
+
+  // A fault in the 零s is held until the end: a text whose units are out of
+  // place is refused for them, wherever its 零s stand ("壹万贰万" repeats 万;
+  // that 贰 lacks its 零 says less).
+  void Judge(ZeroNeed need, std::size_t digitPosition, std::size_t zero) {
+    if (need == ZeroNeed::kRequired && zero == kNone) {
+      ZeroFault(CapitalCode::kMissingZero, digitPosition);
+    } else if (zero != kNone && need == ZeroNeed::kRefused) {
+      ZeroFault(CapitalCode::kStrayZero, zero);
+    } else if (zero != kNone && need == ZeroNeed::kOptional) {
+      Note(CapitalCode::kOptionalZero, zero);
+    }
+  }
+  void ZeroFault(CapitalCode code, std::size_t position) {
+    if (!zeroFault_ || position < zeroFault_->position) zeroFault_ = CapitalNote{code, position};
+  }
+
+  // The pending digit joins the open group with its unit `sub`. Its 零 is
+  // judged here, but for a 仟 opening a group after an earlier one: that 零
+  // may be left out when the unit position above is zero, which is known
+  // only once the group's own unit says which group it is.
+  void AddItem(std::uint8_t sub) {
+    const Item item{static_cast<std::uint8_t>(pendingDigit_), sub, pendingPosition_, pendingZero_};
+    pendingDigit_ = -1;
+    if (groupSize_ > 0) {
+      const bool gap = group_[groupSize_ - 1].sub > sub + 1;
+      Judge(gap ? ZeroNeed::kRequired : ZeroNeed::kRefused, item.position, item.zero);
+    } else if (last_ != kNoSection && sub < 3) {
+      Judge(ZeroNeed::kRequired, item.position, item.zero);
+    }
+    group_[groupSize_++] = item;
+    lastSub_ = sub;
+  }
+
+  bool TakeSmallUnit(std::uint8_t sub, std::size_t position) {
+    if (stage_ != kYuanPart) return Refuse(CapitalCode::kUnitOutOfOrder, position);
+    if (pendingDigit_ < 0) return Refuse(CapitalCode::kUnitWithoutDigit, position);
+    if (sub >= lastSub_) return Refuse(CapitalCode::kUnitOutOfOrder, position);
+    afterUnit_ = position + 1;
+    AddItem(sub);
+    return true;
+  }
+
+  bool TakeSection(Section section, std::size_t position) {
+    if (stage_ != kYuanPart) return Refuse(CapitalCode::kUnitOutOfOrder, position);
+    if (pendingDigit_ >= 0) AddItem(0);
+    if (section == kYiSection && last_ == kWanSection && wanFirst_) {
+      // The group closed by 万 was the 万 of 万亿; within the range it is one digit.
+      for (std::size_t p = 5; p < 8; ++p)
+        if (digit_[p] != 0) return Refuse(CapitalCode::kOutOfRange, amountStart_);
+      digit_[0] = digit_[8];
+      digit_[8] = 0;
+      last_ = kWanYiSection;
+    }
+    if (section <= last_) return Refuse(CapitalCode::kUnitOutOfOrder, position);
+    const bool mayBeEmpty = section == kYuanSection ? last_ != kNoSection : last_ == kWanYiSection;
+    if (groupSize_ == 0 && !mayBeEmpty) return Refuse(CapitalCode::kUnitWithoutDigit, position);
+
+    const std::size_t unit = kSectionUnitPosition[section];
+    for (std::size_t i = 0; i < groupSize_; ++i) digit_[unit - group_[i].sub] = group_[i].digit;
+    if (groupSize_ > 0 && last_ != kNoSection && group_[0].sub == 3) {
+      const Item& first = group_[0];
+      const bool unitAboveZero = digit_[unit - 4] == 0;
+      Judge(unitAboveZero ? ZeroNeed::kOptional : ZeroNeed::kRefused, first.position, first.zero);
+    }
+    wanFirst_ = section == kWanSection && last_ == kNoSection;
+    last_ = section;
+    groupSize_ = 0;
+    lastSub_ = 4;
+    afterUnit_ = position + 1;
+    if (section == kYuanSection) stage_ = kAfterYuan;
+    return true;
+  }
+
+  bool TakeJiaoOrFen(bool fen, std::size_t position) {
+    if (stage_ == kYuanPart && (groupSize_ > 0 || last_ != kNoSection))
+      return Refuse(CapitalCode::kMissingYuan, afterUnit_);
+    if (stage_ >= (fen ? kAfterFen : kAfterJiao))
+      return Refuse(CapitalCode::kUnitOutOfOrder, position);
+    if (pendingDigit_ < 0) return Refuse(CapitalCode::kUnitWithoutDigit, position);
+    // Below one yuan nothing stands in front (a leading 零 is refused already).
+    ZeroNeed need = ZeroNeed::kRefused;
+    if (stage_ == kAfterYuan)
+      need = fen ? ZeroNeed::kRequired
+                 : (digit_[kYuanUnit] == 0 ? ZeroNeed::kOptional : ZeroNeed::kRefused);
+    Judge(need, pendingPosition_, pendingZero_);
+    digit_[fen ? kYuanUnit + 2 : kYuanUnit + 1] = static_cast<std::uint8_t>(pendingDigit_);
+    pendingDigit_ = -1;
+    afterUnit_ = position + 1;
+    stage_ = fen ? kAfterFen : kAfterJiao;
+    return true;
+  }
+
+  bool TakeWhole(std::size_t position) {
+    if (pendingDigit_ >= 0) return Refuse(CapitalCode::kDigitWithoutUnit, pendingPosition_);
+    switch (stage_) {
+      case kYuanPart:
+        return NoYuan(position);
+      case kAfterJiao:
+        Note(CapitalCode::kWholeAfterJiao, position);
+        break;
+      case kAfterFen:
+        return Refuse(CapitalCode::kWholeAfterFen, position);
+      default:
+        break;
+    }
+    stage_ = kAfterWhole;
+    return true;
+  }
+
+  // The text ends, or 整 comes, in the yuan part.
+  bool NoYuan(std::size_t position) {
+    if (groupSize_ == 0 && last_ == kNoSection) return Refuse(CapitalCode::kEmpty, position);
+    return Refuse(CapitalCode::kMissingYuan, afterUnit_);
+  }
+
+  bool Finish(std::size_t end) {
+    if (zero_ != kNone) return Refuse(CapitalCode::kStrayZero, zero_);
+    if (pendingDigit_ >= 0) return Refuse(CapitalCode::kDigitWithoutUnit, pendingPosition_);
+    if (stage_ == kYuanPart) return NoYuan(end);
+    if (stage_ == kAfterYuan) return Refuse(CapitalCode::kMissingWhole, end);
+    if (zeroFault_) return Refuse(zeroFault_->code, zeroFault_->position);
+    return true;
+  }
+
+  static constexpr std::size_t kYuanUnit = 12;
+
+  std::array<std::uint8_t, UConvert::kFieldWidth> digit_{};
+  std::array<Item, 4> group_{};
+  std::size_t groupSize_ = 0;
+  std::uint8_t lastSub_ = 4;
+  int pendingDigit_ = -1;
+  std::size_t pendingPosition_ = 0;
+  std::size_t pendingZero_ = kNone;
+  std::size_t zero_ = kNone;  // a 零 waiting for the digit it stands before
+  Section last_ = kNoSection;
+  bool wanFirst_ = false;  // the one section so far is 万: it may turn out to be 万亿
+  bool started_ = false;   // a digit or a unit has been met
+  Stage stage_ = kYuanPart;
+  std::size_t amountStart_ = 0;
+  std::size_t afterUnit_ = 0;  // where 元 belongs when it is missing
+  std::array<CapitalNote, 64> notes_{};
+  std::size_t noteCount_ = 0;
+  std::optional<CapitalNote> zeroFault_;
+  CapitalNote refusal_;
+};
+
+}  // namespace
+
+CapitalReading ReadCapital(std::string_view text) {
+  return Reader().Read(text);
+}
+
+}  // namespace feniko
