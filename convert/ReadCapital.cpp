@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "convert/CapitalText.h"
 #include "numtext/Utf8.h"
@@ -38,87 +39,101 @@ constexpr Symbol Of(Sort sort, std::uint8_t value = 0, CapitalCode variant = Cap
   return {sort, value, variant};
 }
 
-Symbol Classify(char32_t c) {
-  constexpr CapitalCode kTraditional = CapitalCode::kTraditionalForm;
-  switch (c) {
-    case U'零':
-      return Of(Sort::kDigit, 0);
-    case U'壹':
-      return Of(Sort::kDigit, 1);
-    case U'贰':
-      return Of(Sort::kDigit, 2);
-    case U'貳':
-      return Of(Sort::kDigit, 2, kTraditional);
-    case U'叁':
-      return Of(Sort::kDigit, 3);
-    case U'肆':
-      return Of(Sort::kDigit, 4);
-    case U'伍':
-      return Of(Sort::kDigit, 5);
-    case U'陆':
-      return Of(Sort::kDigit, 6);
-    case U'陸':
-      return Of(Sort::kDigit, 6, kTraditional);
-    case U'柒':
-      return Of(Sort::kDigit, 7);
-    case U'捌':
-      return Of(Sort::kDigit, 8);
-    case U'玖':
-      return Of(Sort::kDigit, 9);
-    case U'拾':
-      return Of(Sort::kSmallUnit, 1);
-    case U'佰':
-      return Of(Sort::kSmallUnit, 2);
-    case U'仟':
-      return Of(Sort::kSmallUnit, 3);
-    case U'万':
-      return Of(Sort::kSection, kWanSection);
-    case U'萬':
-      return Of(Sort::kSection, kWanSection, kTraditional);
-    case U'亿':
-      return Of(Sort::kSection, kYiSection);
-    case U'億':
-      return Of(Sort::kSection, kYiSection, kTraditional);
-    case U'元':
-      return Of(Sort::kSection, kYuanSection);
-    case U'圆':
-      return Of(Sort::kSection, kYuanSection, CapitalCode::kYuanVariant);
-    case U'圓':
-      return Of(Sort::kSection, kYuanSection, kTraditional);
-    case U'角':
-      return Of(Sort::kJiao);
-    case U'分':
-      return Of(Sort::kFen);
-    case U'整':
-      return Of(Sort::kWhole);
-    case U'正':
-      return Of(Sort::kWhole, 0, CapitalCode::kZhengVariant);
-    // The ordinary numerals and the characters that stand for them, which
-    // the rules forbid in an amount because a stroke turns one into another.
-    case U'一':
-    case U'二':
-    case U'三':
-    case U'四':
-    case U'五':
-    case U'六':
-    case U'七':
-    case U'八':
-    case U'九':
-    case U'十':
-    case U'百':
-    case U'千':
-    case U'两':
-    case U'兩':
-    case U'念':
-    case U'廿':
-    case U'毛':
-    case U'另':
-    case U'〇':
-      return Of(Sort::kForbidden);
-    default:
-      if ((c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９')) return Of(Sort::kForbidden);
-      return Of(Sort::kUnknown);
+constexpr CapitalCode kTraditional = CapitalCode::kTraditionalForm;
+
+// Every character a capital text may hold, and those the rules forbid in one
+// by name: the ordinary numerals and the characters that stand for them,
+// which a stroke turns into one another.
+inline constexpr std::pair<char32_t, Symbol> kKnownChars[] = {
+    {U'零', Of(Sort::kDigit, 0)},
+    {U'壹', Of(Sort::kDigit, 1)},
+    {U'贰', Of(Sort::kDigit, 2)},
+    {U'貳', Of(Sort::kDigit, 2, kTraditional)},
+    {U'叁', Of(Sort::kDigit, 3)},
+    {U'肆', Of(Sort::kDigit, 4)},
+    {U'伍', Of(Sort::kDigit, 5)},
+    {U'陆', Of(Sort::kDigit, 6)},
+    {U'陸', Of(Sort::kDigit, 6, kTraditional)},
+    {U'柒', Of(Sort::kDigit, 7)},
+    {U'捌', Of(Sort::kDigit, 8)},
+    {U'玖', Of(Sort::kDigit, 9)},
+    {U'拾', Of(Sort::kSmallUnit, 1)},
+    {U'佰', Of(Sort::kSmallUnit, 2)},
+    {U'仟', Of(Sort::kSmallUnit, 3)},
+    {U'万', Of(Sort::kSection, kWanSection)},
+    {U'萬', Of(Sort::kSection, kWanSection, kTraditional)},
+    {U'亿', Of(Sort::kSection, kYiSection)},
+    {U'億', Of(Sort::kSection, kYiSection, kTraditional)},
+    {U'元', Of(Sort::kSection, kYuanSection)},
+    {U'圆', Of(Sort::kSection, kYuanSection, CapitalCode::kYuanVariant)},
+    {U'圓', Of(Sort::kSection, kYuanSection, kTraditional)},
+    {U'角', Of(Sort::kJiao)},
+    {U'分', Of(Sort::kFen)},
+    {U'整', Of(Sort::kWhole)},
+    {U'正', Of(Sort::kWhole, 0, CapitalCode::kZhengVariant)},
+    {U'一', Of(Sort::kForbidden)},
+    {U'二', Of(Sort::kForbidden)},
+    {U'三', Of(Sort::kForbidden)},
+    {U'四', Of(Sort::kForbidden)},
+    {U'五', Of(Sort::kForbidden)},
+    {U'六', Of(Sort::kForbidden)},
+    {U'七', Of(Sort::kForbidden)},
+    {U'八', Of(Sort::kForbidden)},
+    {U'九', Of(Sort::kForbidden)},
+    {U'十', Of(Sort::kForbidden)},
+    {U'百', Of(Sort::kForbidden)},
+    {U'千', Of(Sort::kForbidden)},
+    {U'两', Of(Sort::kForbidden)},
+    {U'兩', Of(Sort::kForbidden)},
+    {U'念', Of(Sort::kForbidden)},
+    {U'廿', Of(Sort::kForbidden)},
+    {U'毛', Of(Sort::kForbidden)},
+    {U'另', Of(Sort::kForbidden)},
+    {U'〇', Of(Sort::kForbidden)},
+};
+
+// The known characters in a table of 512 slots, found by one multiplication
+// (a perfect hash: the multiplier is the first that puts each in a slot of
+// its own); an unknown character in a known one's slot differs from it.
+// Reading a character is then one load and one comparison, where a search
+// would take a branch the processor cannot foresee at every step.
+constexpr unsigned kSlotBits = 9;
+
+constexpr std::size_t SlotOf(char32_t c, std::uint32_t multiplier) {
+  return static_cast<std::uint32_t>(c * multiplier) >> (32 - kSlotBits);
+}
+
+constexpr bool PutsEachAlone(std::uint32_t multiplier) {
+  std::array<bool, 1u << kSlotBits> taken{};
+  for (const auto& [c, symbol] : kKnownChars) {
+    if (taken[SlotOf(c, multiplier)]) return false;
+    taken[SlotOf(c, multiplier)] = true;
   }
+  return true;
+}
+
+constexpr std::uint32_t kSlotMultiplier = [] {
+  std::uint32_t multiplier = 0x9E3779B1u;
+  while (!PutsEachAlone(multiplier)) multiplier += 2;
+  return multiplier;
+}();
+
+struct Slot {
+  char32_t c = 0xFFFFFFFF;  // no character
+  Symbol symbol;
+};
+
+inline constexpr auto kSlots = [] {
+  std::array<Slot, 1u << kSlotBits> slots{};
+  for (const auto& [c, symbol] : kKnownChars) slots[SlotOf(c, kSlotMultiplier)] = {c, symbol};
+  return slots;
+}();
+
+Symbol Classify(char32_t c) {
+  const Slot& slot = kSlots[SlotOf(c, kSlotMultiplier)];
+  if (slot.c == c) return slot.symbol;
+  if ((c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９')) return Of(Sort::kForbidden);
+  return Of(Sort::kUnknown);
 }
 
 // The character at the front of `text` and its length in bytes; 0 when the
@@ -175,8 +190,11 @@ class Reader {
     reading.accepted = true;
     for (const std::uint8_t d : digit_) reading.fen = reading.fen * 10 + d;
     reading.canonical.assign(CapitalText(reading.fen).view());
-    reading.findings.assign(notes_.begin(),
-                            notes_.begin() + static_cast<std::ptrdiff_t>(noteCount_));
+    if (noteCount_ > 0) {
+      reading.findings.reserve(noteCount_);
+      for (std::size_t i = 0; i < noteCount_; ++i)
+        reading.findings.push_back({notes_[i].code, notes_[i].position});
+    }
     return reading;
   }
 
@@ -199,11 +217,11 @@ class Reader {
 
   // Kept in the order of positions: all but one are met in that order.
   void Note(CapitalCode code, std::size_t position) {
-    // An accepted text is far shorter; a longer one is refused further on.
+    // Only a text that is refused further on has more.
     if (noteCount_ == notes_.size()) return;
     std::size_t i = noteCount_++;
     for (; i > 0 && notes_[i - 1].position > position; --i) notes_[i] = notes_[i - 1];
-    notes_[i] = {code, position};
+    notes_[i] = {code, static_cast<std::uint32_t>(position)};
   }
 
   bool Take(const Symbol& symbol, std::size_t position) {
@@ -393,7 +411,14 @@ class Reader {
   Stage stage_ = kYuanPart;
   std::size_t amountStart_ = 0;
   std::size_t afterUnit_ = 0;  // where 元 belongs when it is missing
-  std::array<CapitalNote, 64> notes_{};
+  // An accepted text has at most 26 findings: the prefix, a traditional form
+  // for each of fifteen digits, two 萬, 億 and 圓, three optional 零s, 正 with
+  // 整 after 角, and a leading 拾. Left uninitialised: it is filled as used.
+  struct RawNote {
+    CapitalCode code;
+    std::uint32_t position;
+  };
+  std::array<RawNote, 32> notes_;
   std::size_t noteCount_ = 0;
   std::optional<CapitalNote> zeroFault_;
   CapitalNote refusal_;
