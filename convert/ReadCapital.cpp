@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "convert/CapitalText.h"
+#include "convert/FieldFen.h"
 #include "numtext/Utf8.h"
 
 namespace feniko {
@@ -152,6 +153,141 @@ std::size_t Decode(std::string_view text, char32_t& c) {
   c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) c = c << 6 | (byte(i) & 0x3F);
   return length;
+}
+
+// The converter's own texts, which batch work mostly holds, the quick way:
+// the value a text says if it is one of them, and then the converter's text
+// for that value, compared with it. Where they are equal the reading is that
+// value with no finding, as the general way gives it for every text the
+// converter writes (which the tests and the fuzzing hold it to). A text of
+// the converter's characters is read from its end: each digit counts in the
+// place of the nearest unit after it, and a unit's place is set by the
+// group unit after it (元, 万, 亿, and 万 before 亿 is 万亿). Every character
+// takes the same steps, with no branch that depends on which it is: a
+// branch the processor cannot foresee costs more than the whole step.
+namespace quick {
+
+// What a character does to the place (in fen) of the digits before it.
+struct Entry {
+  std::uint32_t bytes = 0;  // the three UTF-8 bytes, the first one highest
+  std::uint8_t digit = 0;   // a digit's value, else 0
+  bool keepsPlace = false;  // a digit or 整
+  bool setsGroup = false;   // 元 万 亿
+  bool isYi = false;
+  std::uint32_t groupFactor = 0;  // 拾 佰 仟: their place in the group
+  std::uint64_t place = 0;        // the place it sets (万: below 亿)
+  std::uint64_t placeAfterYi = 0;
+};
+
+constexpr std::uint32_t Bytes(char32_t c) {
+  return (0xE0u | c >> 12) << 16 | (0x80u | (c >> 6 & 0x3F)) << 8 | (0x80u | (c & 0x3F));
+}
+
+constexpr Entry Digit(std::uint8_t digit) {
+  Entry entry;
+  entry.digit = digit;
+  entry.keepsPlace = true;
+  return entry;
+}
+constexpr Entry SmallUnit(std::uint32_t factor) {
+  Entry entry;
+  entry.groupFactor = factor;
+  return entry;
+}
+constexpr Entry Place(std::uint64_t place, bool group, std::uint64_t afterYi = 0) {
+  Entry entry;
+  entry.place = place;
+  entry.placeAfterYi = afterYi == 0 ? place : afterYi;
+  entry.setsGroup = group;
+  return entry;
+}
+
+constexpr Entry Yi() {
+  Entry entry = Place(10'000'000'000, true);
+  entry.isYi = true;
+  return entry;
+}
+
+inline constexpr std::pair<char32_t, Entry> kChars[] = {
+    {U'零', Digit(0)},
+    {U'壹', Digit(1)},
+    {U'贰', Digit(2)},
+    {U'叁', Digit(3)},
+    {U'肆', Digit(4)},
+    {U'伍', Digit(5)},
+    {U'陆', Digit(6)},
+    {U'柒', Digit(7)},
+    {U'捌', Digit(8)},
+    {U'玖', Digit(9)},
+    {U'整', Digit(0)},
+    {U'拾', SmallUnit(10)},
+    {U'佰', SmallUnit(100)},
+    {U'仟', SmallUnit(1000)},
+    {U'万', Place(1'000'000, true, 100'000'000'000'000)},
+    {U'亿', Yi()},
+    {U'元', Place(100, true)},
+    {U'角', Place(10, false)},
+    {U'分', Place(1, false)},
+};
+
+constexpr unsigned kSlotBits = 7;
+
+constexpr std::size_t SlotOf(std::uint32_t bytes, std::uint32_t multiplier) {
+  return static_cast<std::uint32_t>(bytes * multiplier) >> (32 - kSlotBits);
+}
+
+constexpr bool PutsEachAlone(std::uint32_t multiplier) {
+  std::array<bool, 1u << kSlotBits> taken{};
+  for (const auto& [c, entry] : kChars) {
+    if (taken[SlotOf(Bytes(c), multiplier)]) return false;
+    taken[SlotOf(Bytes(c), multiplier)] = true;
+  }
+  return true;
+}
+
+constexpr std::uint32_t kMultiplier = [] {
+  std::uint32_t multiplier = 0x9E3779B1u;
+  while (!PutsEachAlone(multiplier)) multiplier += 2;
+  return multiplier;
+}();
+
+inline constexpr auto kSlots = [] {
+  std::array<Entry, 1u << kSlotBits> slots{};
+  for (const auto& [c, entry] : kChars) {
+    Entry& slot = slots[SlotOf(Bytes(c), kMultiplier)];
+    slot = entry;
+    slot.bytes = Bytes(c);
+  }
+  return slots;
+}();
+
+}  // namespace quick
+
+std::optional<std::uint64_t> ConverterTextFen(std::string_view text) {
+  const std::size_t size = text.size();
+  if (size == 0 || size % 3 != 0 || size > kCapitalTextMaxBytes) return std::nullopt;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  // Unsigned arithmetic: a text that is no converter's may say anything,
+  // and fails the comparison below.
+  std::uint64_t fen = 0, place = 1, group = 1;
+  bool afterYi = false, known = true;
+  for (std::size_t i = size; i > 0; i -= 3) {
+    const std::uint32_t c =
+        std::uint32_t{bytes[i - 3]} << 16 | std::uint32_t{bytes[i - 2]} << 8 | bytes[i - 1];
+    const quick::Entry& entry = quick::kSlots[quick::SlotOf(c, quick::kMultiplier)];
+    known &= entry.bytes == c;
+    fen += entry.digit * place;
+    // The group never depends on the group before it, nor the place on the
+    // place before it: no long chain of work from one character to the next.
+    const std::uint64_t set = afterYi ? entry.placeAfterYi : entry.place;
+    group = entry.setsGroup ? set : group;
+    const std::uint64_t unitPlace = group * entry.groupFactor + set;
+    place = entry.keepsPlace ? place : unitPlace;
+    afterYi |= entry.isYi;
+  }
+  if (!known || fen == 0 || fen >= kFieldFenLimit) return std::nullopt;
+  if (CapitalText(fen).view() != text) return std::nullopt;
+  return fen;
 }
 
 constexpr std::string_view kPrefix = "人民币";
@@ -427,6 +563,13 @@ class Reader {
 }  // namespace
 
 CapitalReading ReadCapital(std::string_view text) {
+  if (const auto fen = ConverterTextFen(text)) {
+    CapitalReading reading;
+    reading.accepted = true;
+    reading.fen = *fen;
+    reading.canonical.assign(text);
+    return reading;
+  }
   return Reader().Read(text);
 }
 
