@@ -32,7 +32,7 @@ ParsedCommandLine UsageError(std::string_view what) {
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
-  if (argc < 2) return UsageError("missing command (tax or rmb)");
+  if (argc < 2) return UsageError("missing command (tax, rmb, read or check)");
   const std::string_view command = argv[1];
   ParsedCommandLine parsed;
   Invocation& invocation = parsed.invocation;
@@ -48,8 +48,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     invocation.command = Command::Tax;
   } else if (command == "rmb") {
     invocation.command = Command::Rmb;
+  } else if (command == "read") {
+    invocation.command = Command::Read;
+  } else if (command == "check") {
+    invocation.command = Command::Check;
   } else {
-    return UsageError("unknown command '" + std::string(command) + "' (expected tax or rmb)");
+    return UsageError("unknown command '" + std::string(command) +
+                      "' (expected tax, rmb, read or check)");
   }
 
   bool optionsEnded = false;
@@ -71,6 +76,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                         std::string(command));
     }
   }
+  if (invocation.command == Command::Check && invocation.amounts.size() % 2 != 0)
+    return UsageError("check takes a FIGURE and a TEXT, in pairs");
   return parsed;
 }
 

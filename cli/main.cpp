@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/AmountReport.h"
+#include "cli/CapitalReport.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/LineReader.h"
@@ -35,10 +36,28 @@ class Run {
   void Amount(std::string_view amount) {
     if (!invocation_.tsv && count_ > 0) output_.Out("\n");
     ++count_;
-    const bool usable = invocation_.command == Command::Tax
-                            ? ReportTax(output_, amount, invocation_.schedule, invocation_.tsv)
-                            : ReportRmb(output_, amount, invocation_.tsv, rmbOutcome_);
+    bool usable;
+    switch (invocation_.command) {
+      case Command::Tax:
+        usable = ReportTax(output_, amount, invocation_.schedule, invocation_.tsv);
+        break;
+      case Command::Read:
+        usable = ReportRead(output_, amount, invocation_.tsv);
+        break;
+      case Command::Check:
+        usable = ReportCheckLine(output_, amount, invocation_.tsv);
+        break;
+      default:
+        usable = ReportRmb(output_, amount, invocation_.tsv, rmbOutcome_);
+    }
     if (!usable) allUsable_ = false;
+  }
+
+  // check FIGURE TEXT from the arguments.
+  void Pair(std::string_view figure, std::string_view text) {
+    if (!invocation_.tsv && count_ > 0) output_.Out("\n");
+    ++count_;
+    if (!ReportCheck(output_, figure, text, invocation_.tsv)) allUsable_ = false;
   }
 
   // The amounts read by LineReader, to its end.
@@ -81,6 +100,7 @@ int Main(int argc, const char* const* argv) {
   if (invocation.command == Command::Help) {
     const std::string help = HelpText();
     std::fwrite(help.data(), 1, help.size(), stdout);
+    std::fwrite(kCapitalHelp.data(), 1, kCapitalHelp.size(), stdout);
     return kAllUsable;
   }
   if (invocation.command == Command::Version) {
@@ -91,8 +111,11 @@ int Main(int argc, const char* const* argv) {
   platform::RefreshDecimalSeparator();
 
   Run run(invocation);
-  if (!invocation.amounts.empty()) {
-    for (const std::string_view amount : invocation.amounts) run.Amount(amount);
+  const auto& amounts = invocation.amounts;
+  if (invocation.command == Command::Check && !amounts.empty()) {
+    for (std::size_t i = 0; i + 1 < amounts.size(); i += 2) run.Pair(amounts[i], amounts[i + 1]);
+  } else if (!amounts.empty()) {
+    for (const std::string_view amount : amounts) run.Amount(amount);
   } else {
     // Someone who started it on a terminal without an amount would otherwise
     // face a silent wait.

@@ -23,77 +23,19 @@
 #include "cli/ConsoleOutput.h"
 #include "cli/tests/ChildProcess.h"
 #include "cli/tests/FenikoCliCommand.h"
+#include "cli/tests/FenikoCliFixture.h"
 #include "pages/ScheduleTexts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using feniko::testing_support::CliCase;
+using feniko::testing_support::CliCommand;
+using feniko::testing_support::CliRun;
 using feniko::testing_support::CurrentProcessId;
+using feniko::testing_support::FenikoCli;
+using feniko::testing_support::FenikoCliRuns;
 using feniko::testing_support::InteractiveChild;
-using feniko::testing_support::RunToEnd;
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// feniko-cli with `arguments` after it.
-std::vector<std::string> CliCommand(const std::vector<std::string>& arguments) {
-  std::vector<std::string> command = kFenikoCliCommand;
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  return command;
-}
-
-class FenikoCli : public testing::Test {
- protected:
-  void SetUp() override {
-    // A parameterised test's name holds "/"; the folder must be one level.
-    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    dir_ = fs::temp_directory_path() /
-           ("feniko-cli-test-" + std::to_string(CurrentProcessId()) + "-" + name);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Runs feniko-cli with `arguments`, `input` on standard input.
-  CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
-             const std::vector<std::string>& extraEnvironment = {}) {
-    const fs::path in = dir_ / "in", out = dir_ / "out", err = dir_ / "err";
-    std::ofstream(in, std::ios::binary) << input;
-    CliRun run;
-    run.status = RunToEnd(CliCommand(arguments), in, out, err, extraEnvironment);
-    if (run.status == -1) ADD_FAILURE() << "cannot start " << kFenikoCliCommand.back();
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
-  }
-
-  fs::path dir_;
-};
-
-struct CliCase {
-  const char* name;
-  std::vector<std::string> arguments;
-  std::string input;
-  int status;
-  std::string out;
-  std::string err;
-};
-
-void PrintTo(const CliCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class FenikoCliRuns : public FenikoCli, public testing::WithParamInterface<CliCase> {};
 
 TEST_P(FenikoCliRuns, WritesWhatThePagesShow) {
   const CliCase& c = GetParam();
