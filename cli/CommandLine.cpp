@@ -84,6 +84,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
 std::string HelpText() {
   std::string text = R"(Usage: feniko-cli tax [--old] [--tsv] [AMOUNT...]
        feniko-cli rmb [--tsv] [AMOUNT...]
+       feniko-cli read [--tsv] [TEXT...]
+       feniko-cli check [--tsv] [FIGURE TEXT...]
        feniko-cli --help | --version
 
 )";

@@ -36,6 +36,8 @@ using feniko::testing_support::CurrentProcessId;
 using feniko::testing_support::FenikoCli;
 using feniko::testing_support::FenikoCliRuns;
 using feniko::testing_support::InteractiveChild;
+using feniko::testing_support::ReadFile;
+using feniko::testing_support::RunToEnd;
 
 TEST_P(FenikoCliRuns, WritesWhatThePagesShow) {
   const CliCase& c = GetParam();
