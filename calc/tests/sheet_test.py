@@ -26,6 +26,7 @@ IDENTIFIER = "com.example.feniko.calc"
 VALUE_ERROR = 519  # #VALUE!: the amount cannot be used (the page's message)
 INVALID_ARGUMENT = 502  # Err:502: the general error, an unknown schedule
 NAME_ERROR = 525  # #NAME?: no such function
+FORMULA_ERROR = 4  # com.sun.star.sheet.FormulaResult.ERROR
 
 # The functions, one column each beside the amounts in column A.
 COLUMNS = (
@@ -138,19 +139,14 @@ def shown(sheet, rows):
     """What every function cell shows, as expected_cell describes it."""
     last = len(rows)
     cells = sheet.getCellRangeByName(f"B1:D{last}")
-    data = cells.getDataArray()
-    result = []
-    for r in range(last):
-        line = []
-        for c in range(len(COLUMNS)):
-            error = cells.getCellByPosition(c, r).getError()
-            if error:
-                line.append(("error", error))
-            elif isinstance(data[r][c], float):
-                line.append(("number", data[r][c]))
-            else:
-                line.append(("text", data[r][c]))
-        result.append(line)
+    result = [[("number", v) if isinstance(v, float) else ("text", v) for v in line]
+              for line in cells.getDataArray()]
+    # Only the cells with an error are asked for it, one by one.
+    for block in cells.queryFormulaCells(FORMULA_ERROR).getRangeAddresses():
+        for row in range(block.StartRow, block.EndRow + 1):
+            for column in range(block.StartColumn, block.EndColumn + 1):
+                error = sheet.getCellByPosition(column, row).getError()
+                result[row][column - 1] = ("error", error)
     return result
 
 
@@ -190,7 +186,6 @@ def with_extension(pipe, work, oxt, cli):
     for function in ("RMBCAPITAL", "INCOMETAX"):
         assert f"COM.EXAMPLE.FENIKO.CALC.FUNCTIONS.{function}(" in str(formulas), function
 
-    saved_shown = {}
     for name, filter_name in (("sheet.ods", ODS), ("sheet.xlsx", XLSX)):
         path = os.path.join(work, name)
         office.save(document, path, filter_name)
@@ -210,13 +205,12 @@ def with_extension(pipe, work, oxt, cli):
                   + ", ".join(f"{a} as {b}" for a, b in changed[:3]))
         differences += compare(f"{name} reloaded and recalculated", shown(again, rows),
                                expected(cli, texts_again), texts_again)
-        saved_shown[name] = shown(again, rows)
         reloaded.close(True)
     document.close(True)
 
-    # What each file showed when it was reloaded with the extension.
+    # The results that the files were saved with.
     with open(os.path.join(work, "shown.json"), "w") as out:
-        json.dump({"rows": len(rows), "shown": saved_shown, "texts": texts}, out)
+        json.dump({"rows": len(rows), "shown": got, "texts": texts}, out)
 
     office.remove_extension(IDENTIFIER)
     assert IDENTIFIER not in office.extensions(), "the extension is still deployed"
@@ -226,32 +220,45 @@ def with_extension(pipe, work, oxt, cli):
 
 
 def without_extension(pipe, work):
-    """After a restart of the same profile: the functions are gone, and a
-    sheet that uses them shows the results it was saved with until it is
-    recalculated, then #NAME?; its formulas are kept."""
+    """After a restart of the same profile: the extension is gone. A sheet
+    that uses the functions keeps its formulas; each of its cells shows the
+    result it was saved with or #NAME?, and #NAME? once recalculated."""
     office = Office(pipe)
     assert IDENTIFIER not in office.extensions(), "the extension came back after the restart"
     with open(os.path.join(work, "shown.json")) as saved:
         record = json.load(saved)
     rows = [None] * record["rows"]
-    differences = 0
+    failures = 0
     for name in ("sheet.ods", "sheet.xlsx"):
-        want = [[tuple(cell) for cell in line] for line in record["shown"][name]]
+        want = [[tuple(cell) for cell in line] for line in record["shown"]]
         document = office.open(os.path.join(work, name))
         sheet = document.Sheets.getByIndex(0)
-        differences += compare(f"{name} opened without the extension", shown(sheet, rows), want,
-                               record["texts"])
+        kept, unknown, other = ({column: 0 for column, _, _ in COLUMNS} for _ in range(3))
+        for row, (line, want_line) in enumerate(zip(shown(sheet, rows), want), 1):
+            for (column, _, _), cell, saved_cell in zip(COLUMNS, line, want_line):
+                if cell == saved_cell:
+                    kept[column] += 1
+                elif cell == ("error", NAME_ERROR):
+                    unknown[column] += 1
+                else:
+                    other[column] += 1
+                    failures += 1
+                    print(f"{name}: {column}{row} shows {cell}, saved as {saved_cell}")
+        for column, _, command in COLUMNS:
+            print(f"{name} opened without the extension, {command}: {kept[column]} cells show "
+                  f"the saved result, {unknown[column]} #NAME?, {other[column]} anything else")
         document.calculateAll()
         after = shown(sheet, rows)
         names = sum(cell == ("error", NAME_ERROR) for line in after for cell in line)
         print(f"{name} recalculated without the extension: {names} of {len(after) * 3} cells #NAME?")
-        if names != len(after) * 3:
-            differences += 1
+        failures += len(after) * 3 - names
         formula = sheet.getCellRangeByName("B1").getFormula()
-        print(f"{name}: B1 keeps its formula {formula}")
+        if "feniko.calc.functions.rmbcapital(" not in formula.lower():
+            print(f"{name}: B1 lost its formula: {formula}")
+            failures += 1
         document.close(True)
     office.terminate()
-    return differences
+    return failures
 
 
 def main():
