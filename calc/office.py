@@ -81,10 +81,12 @@ class Office:
 
     # Extensions, in the user profile (as Tools > Extension Manager adds them).
 
-    def extensions(self):
+    def extensions(self, repository="user"):
+        """The identifiers of the extensions in "user", "shared" or "bundled"
+        (those that packages bring)."""
         manager = self.ctx.getValueByName(EXTENSION_MANAGER)
         return [e.getIdentifier().Value
-                for e in manager.getDeployedExtensions("user", None, _Approving())]
+                for e in manager.getDeployedExtensions(repository, None, _Approving())]
 
     def add_extension(self, path):
         """Adds the extension and returns its identifier. The manager answers

@@ -239,6 +239,9 @@ start_office() {
     "--accept=pipe,name=$pipe;urp;StarOffice.ComponentContext" >>"$profile.log" 2>&1 &
   FENIKO_OFFICE_PID=$!
   on_exit stop_office
+  # Ended by a signal, the script still runs its exit commands.
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
 }
 
 # Ends the office of start_office: it has 5 seconds to end by itself (after

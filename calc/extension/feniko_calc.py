@@ -16,6 +16,7 @@
 # Calc turns an IllegalArgumentException into Err:502 (invalid argument) and any other
 # exception into #VALUE!; the message of either is the page's text.
 
+import gc
 import os
 import sys
 
@@ -132,6 +133,12 @@ class Functions(unohelper.Base, XFenikoFunctions, XServiceName):
         # The figure is written with the separator the amount was read with.
         return float(result.figures[TAX_FIGURE].replace(separator, "."))
 
+
+# A recalculation calls the functions once a cell, and Python's full garbage
+# collections, which walk every object the office's Python holds, took a
+# third of the time of 2·10^4 cells (bench/calc_bench.py). What is loaded by
+# now lives as long as the office: it is left out of those walks.
+gc.freeze()
 
 g_ImplementationHelper = unohelper.ImplementationHelper()
 g_ImplementationHelper.addImplementation(Functions, IMPLEMENTATION_NAME, (SERVICE_NAME,))
