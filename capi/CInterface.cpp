@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "capi/feniko.h"
 #include "numtext/DecimalSeparator.h"

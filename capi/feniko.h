@@ -9,14 +9,13 @@
  * Texts. Every text goes in and comes out as UTF-8 with an explicit length
  * in bytes: no text needs or gets a terminating NUL, and a NUL byte is a
  * character like any other. A pointer may be NULL only where its length is 0.
- * An answer is UTF-8 whenever the typed text is (a general error's text may
- * quote the typed text).
+ * Answers are well-formed UTF-8 whatever the bytes typed.
  *
  * Answers go into the caller's buffer. When the buffer is too small the call
  * returns FENIKO_BUFFER_TOO_SMALL, writes nothing into it and sets *needed to
  * the number of bytes the answer takes: call again with a buffer that large.
- * 256 bytes hold every answer except a general error's text quoting a long
- * typed text.
+ * A buffer of 1024 bytes is ample for the pages' texts; a caller that keeps
+ * its buffer from call to call grows it at most a few times.
  *
  * The decimal separator is an argument of each call: one UTF-8 character,
  * not a digit, "+", "-", "e", "E", white space or a control character ("."

@@ -27,7 +27,7 @@ static int failures = 0;
     }                                                                         \
   } while (0)
 
-#define TEXT(literal) literal, sizeof literal - 1
+#define BYTES(literal) literal, sizeof literal - 1
 
 static int same(const char* bytes, size_t size, const char* expected) {
   return size == strlen(expected) && memcmp(bytes, expected, size) == 0;
@@ -91,9 +91,9 @@ static void check_embedded_nul(void) {
   char buffer[64];
   feniko_kind kind = -1;
   size_t needed = 0;
-  const feniko_status status = feniko_to_capital(TEXT("5\0"
-                                                      "00"),
-                                                 TEXT("."), &kind, buffer, sizeof buffer, &needed);
+  const feniko_status status = feniko_to_capital(BYTES("5\0"
+                                                       "00"),
+                                                 BYTES("."), &kind, buffer, sizeof buffer, &needed);
   CHECK(status == FENIKO_OK && kind == FENIKO_INVALID_AMOUNT, "status %d kind %d", status, kind);
 }
 
@@ -106,17 +106,17 @@ static void check_buffer_too_small(void) {
   size_t needed = 0;
   memset(buffer, 'x', sizeof buffer);
   feniko_status status =
-      feniko_to_capital(TEXT("105.30"), TEXT("."), &kind, buffer, size - 1, &needed);
+      feniko_to_capital(BYTES("105.30"), BYTES("."), &kind, buffer, size - 1, &needed);
   CHECK(status == FENIKO_BUFFER_TOO_SMALL, "status %d", status);
   CHECK(needed == size, "needed %zu, not %zu", needed, size);
   CHECK(buffer[0] == 'x', "the small buffer was written to");
-  status = feniko_to_capital(TEXT("105.30"), TEXT("."), &kind, NULL, 0, &needed);
+  status = feniko_to_capital(BYTES("105.30"), BYTES("."), &kind, NULL, 0, &needed);
   CHECK(status == FENIKO_BUFFER_TOO_SMALL && needed == size, "status %d needed %zu", status,
         needed);
-  status = feniko_to_capital(TEXT("105.30"), TEXT("."), &kind, buffer, needed, &needed);
+  status = feniko_to_capital(BYTES("105.30"), BYTES("."), &kind, buffer, needed, &needed);
   CHECK(status == FENIKO_OK && same(buffer, needed, expected), "status %d", status);
   /* An empty answer needs no buffer at all. */
-  status = feniko_to_capital(TEXT("0"), TEXT("."), &kind, NULL, 0, &needed);
+  status = feniko_to_capital(BYTES("0"), BYTES("."), &kind, NULL, 0, &needed);
   CHECK(status == FENIKO_OK && needed == 0 && kind == FENIKO_RESULT, "status %d", status);
 }
 
@@ -132,7 +132,7 @@ static void check_long_amount(void) {
   feniko_kind kind = -1;
   size_t needed = 0;
   const feniko_status status =
-      feniko_to_capital(typed, zeros + 6, TEXT("."), &kind, buffer, sizeof buffer, &needed);
+      feniko_to_capital(typed, zeros + 6, BYTES("."), &kind, buffer, sizeof buffer, &needed);
   CHECK(status == FENIKO_OK && kind == FENIKO_RESULT && same(buffer, needed, "壹佰零伍元叁角"),
         "status %d kind %d", status, kind);
   free(typed);
@@ -168,9 +168,9 @@ static void check_separators(void) {
     feniko_kind kind = -1;
     size_t needed = 0;
     feniko_status status =
-        feniko_to_capital(TEXT("5"), c->bytes, c->size, &kind, buffer, sizeof buffer, &needed);
+        feniko_to_capital(BYTES("5"), c->bytes, c->size, &kind, buffer, sizeof buffer, &needed);
     CHECK(status == c->status, "capital, separator %zu: status %d, not %d", i, status, c->status);
-    status = feniko_calculate_tax(TEXT("5000"), FENIKO_SCHEDULE_CURRENT, c->bytes, c->size, &kind,
+    status = feniko_calculate_tax(BYTES("5000"), FENIKO_SCHEDULE_CURRENT, c->bytes, c->size, &kind,
                                   buffer, sizeof buffer, ends, &needed);
     CHECK(status == c->status, "tax, separator %zu: status %d, not %d", i, status, c->status);
   }
@@ -181,30 +181,32 @@ static void check_invalid_arguments(void) {
   size_t ends[FENIKO_TAX_TEXT_COUNT];
   feniko_kind kind = -1;
   size_t needed = 0;
-  CHECK(feniko_to_capital(NULL, 1, TEXT("."), &kind, buffer, sizeof buffer, &needed) ==
+  CHECK(feniko_to_capital(NULL, 1, BYTES("."), &kind, buffer, sizeof buffer, &needed) ==
             FENIKO_INVALID_ARGUMENT,
         "a NULL amount with a length");
-  CHECK(feniko_to_capital(NULL, 0, TEXT("."), &kind, buffer, sizeof buffer, &needed) == FENIKO_OK &&
-            kind == FENIKO_INVALID_AMOUNT,
-        "a NULL amount of length 0 is the empty text");
-  CHECK(feniko_to_capital(TEXT("5"), NULL, 1, &kind, buffer, sizeof buffer, &needed) ==
+  CHECK(
+      feniko_to_capital(NULL, 0, BYTES("."), &kind, buffer, sizeof buffer, &needed) == FENIKO_OK &&
+          kind == FENIKO_INVALID_AMOUNT,
+      "a NULL amount of length 0 is the empty text");
+  CHECK(feniko_to_capital(BYTES("5"), NULL, 1, &kind, buffer, sizeof buffer, &needed) ==
             FENIKO_INVALID_ARGUMENT,
         "a NULL separator with a length");
-  CHECK(feniko_to_capital(TEXT("5"), TEXT("."), NULL, buffer, sizeof buffer, &needed) ==
+  CHECK(feniko_to_capital(BYTES("5"), BYTES("."), NULL, buffer, sizeof buffer, &needed) ==
             FENIKO_INVALID_ARGUMENT,
         "no kind");
-  CHECK(feniko_to_capital(TEXT("5"), TEXT("."), &kind, NULL, 8, &needed) == FENIKO_INVALID_ARGUMENT,
-        "a NULL buffer with a size");
-  CHECK(feniko_to_capital(TEXT("5"), TEXT("."), &kind, buffer, sizeof buffer, NULL) ==
+  CHECK(
+      feniko_to_capital(BYTES("5"), BYTES("."), &kind, NULL, 8, &needed) == FENIKO_INVALID_ARGUMENT,
+      "a NULL buffer with a size");
+  CHECK(feniko_to_capital(BYTES("5"), BYTES("."), &kind, buffer, sizeof buffer, NULL) ==
             FENIKO_INVALID_ARGUMENT,
         "no needed");
-  CHECK(feniko_calculate_tax(TEXT("5000"), 2, TEXT("."), &kind, buffer, sizeof buffer, ends,
+  CHECK(feniko_calculate_tax(BYTES("5000"), 2, BYTES("."), &kind, buffer, sizeof buffer, ends,
                              &needed) == FENIKO_INVALID_ARGUMENT,
         "an unknown schedule");
-  CHECK(feniko_calculate_tax(TEXT("5000"), -1, TEXT("."), &kind, buffer, sizeof buffer, ends,
+  CHECK(feniko_calculate_tax(BYTES("5000"), -1, BYTES("."), &kind, buffer, sizeof buffer, ends,
                              &needed) == FENIKO_INVALID_ARGUMENT,
         "an unknown schedule");
-  CHECK(feniko_calculate_tax(TEXT("5000"), FENIKO_SCHEDULE_CURRENT, TEXT("."), &kind, buffer,
+  CHECK(feniko_calculate_tax(BYTES("5000"), FENIKO_SCHEDULE_CURRENT, BYTES("."), &kind, buffer,
                              sizeof buffer, NULL, &needed) == FENIKO_INVALID_ARGUMENT,
         "no ends");
 }
@@ -300,14 +302,14 @@ static void check_tax_buffer_too_small(void) {
   size_t ends[FENIKO_TAX_TEXT_COUNT];
   feniko_kind kind = -1;
   size_t needed = 0;
-  feniko_status status = feniko_calculate_tax(TEXT("5000"), FENIKO_SCHEDULE_CURRENT, TEXT("."),
+  feniko_status status = feniko_calculate_tax(BYTES("5000"), FENIKO_SCHEDULE_CURRENT, BYTES("."),
                                               &kind, NULL, 0, ends, &needed);
   CHECK(status == FENIKO_BUFFER_TOO_SMALL && needed > 0, "status %d", status);
   const size_t size = needed;
-  status = feniko_calculate_tax(TEXT("5000"), FENIKO_SCHEDULE_CURRENT, TEXT("."), &kind, buffer,
+  status = feniko_calculate_tax(BYTES("5000"), FENIKO_SCHEDULE_CURRENT, BYTES("."), &kind, buffer,
                                 size - 1, ends, &needed);
   CHECK(status == FENIKO_BUFFER_TOO_SMALL && needed == size, "status %d", status);
-  status = feniko_calculate_tax(TEXT("5000"), FENIKO_SCHEDULE_CURRENT, TEXT("."), &kind, buffer,
+  status = feniko_calculate_tax(BYTES("5000"), FENIKO_SCHEDULE_CURRENT, BYTES("."), &kind, buffer,
                                 size, ends, &needed);
   CHECK(status == FENIKO_OK && needed == size && ends[FENIKO_TAX_TEXT_COUNT - 1] == size,
         "status %d", status);
@@ -360,7 +362,7 @@ static void thread_round(struct thread_work* work) {
                   !same(buffer + ends[tax - 1], ends[tax] - ends[tax - 1], expected);
 
   /* Text that cannot be read, and the general error, on the way. */
-  status = feniko_to_capital(TEXT("-1"), work->separator, separator_size, &kind, buffer,
+  status = feniko_to_capital(BYTES("-1"), work->separator, separator_size, &kind, buffer,
                              sizeof buffer, &needed);
   work->faults += status != FENIKO_OK || kind != FENIKO_GENERAL_ERROR;
 }

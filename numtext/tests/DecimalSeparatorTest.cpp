@@ -99,11 +99,12 @@ TEST(DecimalSeparator, ThreadsEachReadWithTheirOwnSeparator) {
   for (std::size_t t = 0; t < std::size(separators); ++t) {
     threads.emplace_back([&, t] {
       ThreadDecimalSeparator own(separators[t]);
-      const std::string typed = "1234" + std::string(separators[t]) + "5";
+      // Appended, not "0" + std::string(…): GCC 12 warns wrongly (-Wrestrict) on that.
+      const std::string typed = std::string("1234").append(separators[t]).append("5");
+      const std::string written = std::string("0").append(separators[t]).append("25");
       for (int i = 0; i < 20000; ++i) {
         if (!(ParseDecimal(typed) == Extended80::FromDouble(1234.5)) ||
-            FormatGeneral(Extended80::FromDouble(0.25)) !=
-                "0" + std::string(separators[t]) + "25") {
+            FormatGeneral(Extended80::FromDouble(0.25)) != written) {
           failures[t] = "thread " + std::to_string(t) + " read or wrote with another separator";
           return;
         }

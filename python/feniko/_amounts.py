@@ -38,6 +38,15 @@ def _describe(value):
 
 def amount_text(amount, separator, what):
     """The text of `amount` as typed with `separator`; TypeError for other types."""
+    # The common types first, by their exact type: a check against the
+    # abstract number types costs more than the call into the library.
+    kind = type(amount)
+    if kind is str:
+        return amount
+    if kind is float:
+        return float.__repr__(amount).replace(".", separator)
+    if kind is int:
+        return _int_text(amount)
     if isinstance(amount, str):
         return amount
     if isinstance(amount, bool) or not isinstance(amount, (numbers.Integral, decimal.Decimal, float)):

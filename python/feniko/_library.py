@@ -113,9 +113,8 @@ def _failed(status, separator):
 
 
 def _text(data, start, end):
-    # The answer is UTF-8 whenever the amount was; a general error's text may
-    # quote an amount that was not (a lone surrogate passed through).
-    return data[start:end].decode("utf-8", "replace")
+    # The library's answers are well-formed UTF-8, whatever the bytes typed.
+    return data[start:end].decode("utf-8")
 
 
 def to_capital(typed, separator):
@@ -132,7 +131,8 @@ def to_capital(typed, separator):
         if status != c.FENIKO_OK:
             raise _failed(status, separator)
         size = b.needed.value
-        return b.kind.value, _text(ctypes.string_at(b.text, size), 0, size)
+        # Slicing the buffer copies the bytes without another foreign call.
+        return b.kind.value, b.text[:size].decode("utf-8")
 
 
 def calculate_tax(typed, schedule, separator):
@@ -148,7 +148,7 @@ def calculate_tax(typed, schedule, separator):
             continue
         if status != c.FENIKO_OK:
             raise _failed(status, separator)
-        data = ctypes.string_at(b.text, b.needed.value)
+        data = b.text[:b.needed.value]
         ends = list(b.ends)
         starts = [0] + ends[:-1]
         return b.kind.value, tuple(_text(data, s, e) for s, e in zip(starts, ends))
