@@ -224,9 +224,10 @@ minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 
 # What the Calc extension's stage, build and benchmark need from Debian:
 # the office without its window, its Python bridge and Python components,
-# and the SDK's unoidl-write.
+# its Chinese user interface (where the functions have Chinese names), and
+# the SDK's unoidl-write.
 CALC_PACKAGES=(libreoffice-calc-nogui python3-uno libreoffice-script-provider-python
-  libreoffice-dev zip unzip file)
+  libreoffice-l10n-zh-cn libreoffice-dev zip unzip file)
 
 # start_office PROFILE PIPE: a headless LibreOffice with the fresh user
 # profile PROFILE (a folder) and its own pipe, in a process group of its own

@@ -8,6 +8,9 @@
     sheet_test.py without PIPE WORK
         in the same profile after a restart: the extension is gone, and the
         saved sheets show what they show where it is not installed.
+    sheet_test.py chinese PIPE OXT
+        an office whose user interface is Chinese: the functions are typed
+        under their Chinese names.
 
 Run by /usr/bin/python3 (uno)."""
 
@@ -261,12 +264,38 @@ def without_extension(pipe, work):
     return failures
 
 
+def chinese(pipe, oxt):
+    office = Office(pipe)
+    office.add_extension(oxt)
+    document = office.new_sheet()
+    sheet = document.Sheets.getByIndex(0)
+    sheet.getCellRangeByName("A1").setValue(105.3)
+    # As a person types them, in the office's language (its argument
+    # separator is ",").
+    typed = {"B1": ("=人民币大写(A1)", "壹佰零伍元叁角"),
+             "C1": ('=工资个税(8000.01,"新版")', "345.002"),
+             "D1": ('=工资个税(3000,"旧版")', "75")}
+    failures = 0
+    for address, (formula, _) in typed.items():
+        sheet.getCellRangeByName(address).FormulaLocal = formula
+    document.calculateAll()
+    for address, (formula, want) in typed.items():
+        got = sheet.getCellRangeByName(address).getString()
+        print(f"Chinese office: {formula} shows {got}")
+        failures += got != want
+    document.close(True)
+    office.terminate()
+    return failures
+
+
 def main():
-    phase, pipe, work = sys.argv[1:4]
+    phase, pipe = sys.argv[1:3]
     if phase == "with":
-        differences = with_extension(pipe, work, *sys.argv[4:6])
+        differences = with_extension(pipe, *sys.argv[3:6])
+    elif phase == "without":
+        differences = without_extension(pipe, sys.argv[3])
     else:
-        differences = without_extension(pipe, work)
+        differences = chinese(pipe, sys.argv[3])
     sys.exit(1 if differences else 0)
 
 
