@@ -13,8 +13,8 @@
 #             "请检查输入的小写金额是否有效。" or "请输入有效的金额"
 #   Err:502   the page's general error (a negative amount, one beyond the
 #             converter's range), or a schedule other than those named below
-# Calc turns an IllegalArgumentException into Err:502 (invalid argument) and any other
-# exception into #VALUE!; the message of either is the page's text.
+# Calc turns an IllegalArgumentException into Err:502 (invalid argument) and
+# any other exception into #VALUE!; the message of either is the page's text.
 
 import gc
 import os
