@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#else
+#include <unistd.h>
 #endif
 
 namespace feniko::cli {
@@ -43,6 +45,10 @@ ConsoleOutput::ConsoleOutput() {
   }
 }
 
+bool StandardInputIsTerminal() {
+  return IsConsole(STD_INPUT_HANDLE);
+}
+
 ConsoleOutput::~ConsoleOutput() {
   if (savedCodePage_ == 0) return;
   // What is still buffered is shown in UTF-8 before the console goes back.
@@ -53,6 +59,10 @@ ConsoleOutput::~ConsoleOutput() {
 }
 
 #else
+
+bool StandardInputIsTerminal() {
+  return isatty(STDIN_FILENO) == 1;
+}
 
 ConsoleOutput::ConsoleOutput() = default;
 ConsoleOutput::~ConsoleOutput() = default;

@@ -3,7 +3,23 @@
 // The standard streams as the tool uses them on every system: bytes in,
 // UTF-8 bytes out, lines ending in LF.
 
+#include <string_view>
+
 namespace feniko::cli {
+
+// Whether standard input is a terminal (on Windows a console), where a person
+// types the amounts rather than a file or a pipe giving them.
+bool StandardInputIsTerminal();
+
+// The one line for standard error when feniko-cli waits for amounts typed on
+// a terminal, with the key that ends the input there.
+#if defined(_WIN32)
+inline constexpr std::string_view kTerminalHint =
+    "feniko-cli: reading amounts, one a line, until the end of the input (Ctrl-Z then Enter)\n";
+#else
+inline constexpr std::string_view kTerminalHint =
+    "feniko-cli: reading amounts, one a line, until the end of the input (Ctrl-D)\n";
+#endif
 
 // On Windows, for as long as it lives: standard input, output and error in
 // binary mode (no CR LF for LF, no end of input at a Ctrl-Z byte), and a

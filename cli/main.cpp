@@ -3,9 +3,11 @@
 // the page's box and Enter pressed.
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "cli/AmountReport.h"
+#include "cli/CapitalReport.h"
 #include "cli/CommandLine.h"
 #include "cli/ConsoleOutput.h"
 #include "cli/LineReader.h"
@@ -13,7 +15,6 @@
 #include "platform/RegionalSettings.h"
 
 #if defined(_WIN32)
-#include <string>
 #include <vector>
 
 #include "cli/Utf8Arguments.h"
@@ -28,46 +29,6 @@ constexpr int kAllUsable = 0;
 constexpr int kSomeRefused = 1;
 constexpr int kUsageError = 2;
 
-constexpr std::string_view kHelp =
-    R"(Usage: feniko-cli tax [--old] [--tsv] [AMOUNT...]
-       feniko-cli rmb [--tsv] [AMOUNT...]
-       feniko-cli --help | --version
-
-tax   The personal income tax on a gross monthly wage, as the calculator page
-      shows it: income, taxable income, rate, quick deduction, tax and income
-      after tax. The current schedule (threshold 3500 yuan, 3% to 45%) unless
-      --old asks for the previous one (threshold 2000 yuan, 5% to 45%).
-rmb   The amount in Chinese capital numerals, as the conversion page writes
-      it (105.30 -> 壹佰零伍元叁角); an empty line for an amount of 0 fen.
-
-Each AMOUNT is handled exactly as if typed into the page's box and Enter
-pressed (there is no length limit). Without AMOUNT arguments the amounts are
-read from standard input, one per line (LF or CR LF), and each answer is
-written as soon as its line is read. Use -- before amounts that start with --.
-The decimal separator is the one of the locale (LC_ALL, LC_NUMERIC, LANG),
-on Windows the one of the regional settings.
-
-Output (UTF-8): per amount the page's lines, or its message line; a failure
-that the program would show in its error box is written to standard error.
-The answers for several amounts are separated by one blank line.
-
---tsv  Exactly one line per amount: the amount as given, a TAB, then
-         tax: ok TAB income TAB taxable TAB rate% TAB deduction TAB tax TAB after-tax
-              or message TAB the page message
-         rmb: ok TAB the capital text (possibly empty), message TAB the page
-              message, or error TAB the error text
-
-On Windows the output is the same bytes as elsewhere (UTF-8, lines ending in
-LF, also when redirected to a file or a pipe); a console is switched to UTF-8
-while the program runs, so that it shows the text. Arguments are read as
-typed, in Unicode. Standard input is read as bytes: a Ctrl-Z is a character
-of its line, not the end of the input; amounts typed into a console arrive in
-the console's code page, which is the same for digits, signs and separators.
-
-Exit status: 0 when every amount gave a result or the tax-free notice, 1 when
-any gave the red page message or an error, 2 for a usage error.
-)";
-
 class Run {
  public:
   explicit Run(const Invocation& invocation) : invocation_(invocation) {}
@@ -75,10 +36,28 @@ class Run {
   void Amount(std::string_view amount) {
     if (!invocation_.tsv && count_ > 0) output_.Out("\n");
     ++count_;
-    const bool usable = invocation_.command == Command::Tax
-                            ? ReportTax(output_, amount, invocation_.schedule, invocation_.tsv)
-                            : ReportRmb(output_, amount, invocation_.tsv, rmbOutcome_);
+    bool usable;
+    switch (invocation_.command) {
+      case Command::Tax:
+        usable = ReportTax(output_, amount, invocation_.schedule, invocation_.tsv);
+        break;
+      case Command::Read:
+        usable = ReportRead(output_, amount, invocation_.tsv);
+        break;
+      case Command::Check:
+        usable = ReportCheckLine(output_, amount, invocation_.tsv);
+        break;
+      default:
+        usable = ReportRmb(output_, amount, invocation_.tsv, rmbOutcome_);
+    }
     if (!usable) allUsable_ = false;
+  }
+
+  // check FIGURE TEXT from the arguments.
+  void Pair(std::string_view figure, std::string_view text) {
+    if (!invocation_.tsv && count_ > 0) output_.Out("\n");
+    ++count_;
+    if (!ReportCheck(output_, figure, text, invocation_.tsv)) allUsable_ = false;
   }
 
   // The amounts read by LineReader, to its end.
@@ -119,7 +98,9 @@ int Main(int argc, const char* const* argv) {
   }
   const Invocation& invocation = parsed.invocation;
   if (invocation.command == Command::Help) {
-    std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+    const std::string help = HelpText();
+    std::fwrite(help.data(), 1, help.size(), stdout);
+    std::fwrite(kCapitalHelp.data(), 1, kCapitalHelp.size(), stdout);
     return kAllUsable;
   }
   if (invocation.command == Command::Version) {
@@ -130,9 +111,17 @@ int Main(int argc, const char* const* argv) {
   platform::RefreshDecimalSeparator();
 
   Run run(invocation);
-  if (!invocation.amounts.empty()) {
-    for (const std::string_view amount : invocation.amounts) run.Amount(amount);
+  const auto& amounts = invocation.amounts;
+  if (invocation.command == Command::Check && !amounts.empty()) {
+    for (std::size_t i = 0; i + 1 < amounts.size(); i += 2) run.Pair(amounts[i], amounts[i + 1]);
+  } else if (!amounts.empty()) {
+    for (const std::string_view amount : amounts) run.Amount(amount);
   } else {
+    // Someone who started it on a terminal without an amount would otherwise
+    // face a silent wait.
+    if (StandardInputIsTerminal()) {
+      std::fwrite(kTerminalHint.data(), 1, kTerminalHint.size(), stderr);
+    }
     LineReader input(0, [&run] { run.output().Flush(); });
     run.Lines(input);
   }

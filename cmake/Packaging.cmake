@@ -16,6 +16,9 @@ if(UNIX AND NOT APPLE)
   # font that no library pulls in.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-noto-cjk)
+  # The cell functions for LibreOffice Calc come along; Calc itself is not
+  # needed for the rest.
+  set(CPACK_DEBIAN_PACKAGE_ENHANCES libreoffice-calc)
   # The extended description; CPack puts the summary above it and indents it,
   # with "." for the blank line.
   set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Feniko works out the personal income tax on a monthly wage or salary: the
@@ -25,7 +28,9 @@ previous one (threshold 2000 yuan, nine levels). It also writes money
 amounts in Chinese capital numerals, as on cheques and receipts.
 
 The package holds the desktop program feniko and the command feniko-cli,
-which does the same work for scripts and batch jobs.]=])
+which does the same work for scripts and batch jobs, and for LibreOffice
+Calc the cell functions RMBCAPITAL (an amount in capital numerals) and
+WAGETAX (the tax on a monthly wage).]=])
 endif()
 
 include(CPack)

@@ -8,8 +8,9 @@
 //  - below zero: ConversionError "'-' is not a valid integer value";
 //  - 0: the empty text;
 //  - 10^15 fen (10^13 yuan) and more: the out-of-range failure;
-//  - otherwise a text of capital characters only that reads back
-//    (CapitalDecoder.h) to the same fen value.
+//  - otherwise a text that ReadCapital reads back to the same fen value,
+//    with no finding: the converter writes only what the rules allow, in
+//    the one form that needs no remark.
 
 #include <cmath>
 #include <cstdint>
@@ -18,8 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "CapitalDecoder.h"
 #include "FuzzLaw.h"
+#include "convert/ReadCapital.h"
 #include "convert/UConvert.h"
 #include "numtext/Errors.h"
 
@@ -82,13 +83,20 @@ void CheckCapital(double amount, ConvertFn convert, std::string_view context) {
   }
   if (expected.kind != Expected::Text)
     Broken("Convert fails beyond its range and below zero", where + " gave \"" + text + "\"");
-  if (!OnlyCapitalChars(text))
-    Broken("a capital text uses only the converter's characters", where + " gave \"" + text + "\"");
-  const std::optional<std::int64_t> decoded = DecodeCapital(text);
-  if (!decoded || *decoded != expected.fen)
-    Broken("a capital text reads back to its fen value",
+  // 0 fen is the empty text, which no reading takes.
+  if (expected.fen == 0) {
+    if (!text.empty()) Broken("0 fen is the empty text", where + " gave \"" + text + "\"");
+    return;
+  }
+  const CapitalReading reading = ReadCapital(text);
+  const auto fen = static_cast<std::uint64_t>(expected.fen);
+  if (!reading.accepted || reading.fen != fen || !reading.findings.empty() ||
+      reading.canonical != text)
+    Broken("a capital text reads back to its fen value with no finding",
            where + " fen " + std::to_string(expected.fen) + " gave \"" + text + "\"" +
-               (decoded ? " read as " + std::to_string(*decoded) : " (unreadable)"));
+               (reading.accepted ? " read as " + std::to_string(reading.fen) + " with " +
+                                       std::to_string(reading.findings.size()) + " findings"
+                                 : " refused: " + std::string(reading.refusal.name())));
 }
 
 }  // namespace feniko::fuzz

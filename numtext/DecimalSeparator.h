@@ -17,9 +17,10 @@ std::string_view SetDecimalSeparator(std::string_view separator);
 
 // Whether reading a number can tell `separator` from the number itself:
 // exactly one well-formed UTF-8 character that is not a digit 0-9, "+", "-",
-// "e" or "E", white space or a control character. The regional settings
-// never deliver such a character; a front end that takes the separator from
-// its caller refuses any other, since "1" or "-" would corrupt every answer.
+// "e" or "E", white space or a control character. Only a hand-made locale or
+// a hand-edited Windows setting delivers such a character, and the platform
+// layer then takes "."; a front end that takes the separator from its caller
+// refuses it, since "1" or "-" would corrupt every answer.
 //   "," "." "\u066B" -> true     "1" "-" "e" " " "\0" "\u3000" ",," "" -> false
 bool IsUsableDecimalSeparator(std::string_view separator);
 

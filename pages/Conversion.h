@@ -3,6 +3,8 @@
 // The Convert of the conversion page, from the typed amount to the capital
 // text or the page message. Shared by the window and feniko-cli.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +32,12 @@ ConvertOutcome RunConversion(std::string_view typed);
 // next (batch work allocates nothing per amount). When it throws, `outcome`
 // holds nothing of use.
 void RunConversion(std::string_view typed, ConvertOutcome& outcome);
+
+// The fen value that the page converts for `typed`, read the same way:
+// nullopt where the page shows kInvalidAmountMessage; the converter's
+// failures are thrown, as RunConversion throws them.
+//   "105.30" -> 10530    "0.125" -> 12 (the exact half fen to the even one)
+//   "abc" -> nullopt     "-5" -> throws ConversionError
+std::optional<std::uint64_t> ConversionFen(std::string_view typed);
 
 }  // namespace feniko

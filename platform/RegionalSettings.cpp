@@ -74,7 +74,11 @@ std::string ReadRegionalDecimalSeparator() {
 #endif
 
 void RefreshDecimalSeparator() {
-  SetDecimalSeparator(ReadRegionalDecimalSeparator());
+  // A locale of the user's own making (localedef) or an edited Windows
+  // setting can name a digit, a sign or a space; read with that, every
+  // amount would be misread, so such a setting gives the full stop.
+  const std::string setting = ReadRegionalDecimalSeparator();
+  SetDecimalSeparator(IsUsableDecimalSeparator(setting) ? setting : ".");
 }
 
 }  // namespace feniko::platform

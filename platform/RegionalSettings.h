@@ -11,8 +11,9 @@ namespace feniko::platform {
 std::string ReadRegionalDecimalSeparator();
 
 // Reads the setting and puts it in force for every later reading and writing
-// of numbers ("." unless it is exactly one character). Called at start-up and
-// again whenever the system announces a settings change.
+// of numbers: "." for a setting that IsUsableDecimalSeparator refuses (several
+// characters, a digit, a sign, e or E, white space, a control character).
+// Called at start-up and again whenever the system announces a settings change.
 void RefreshDecimalSeparator();
 
 }  // namespace feniko::platform

@@ -224,3 +224,46 @@ run_stages() {
 }
 
 minutes() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
+
+# ---- LibreOffice, headless ----
+
+# What the Calc extension's stage, build and benchmark need from Debian:
+# the office without its window, its Python bridge and Python components,
+# its Chinese user interface (where the functions have Chinese names), and
+# the SDK's unoidl-write.
+CALC_PACKAGES=(libreoffice-calc-nogui python3-uno libreoffice-script-provider-python
+  libreoffice-l10n-zh-cn libreoffice-dev zip unzip file)
+
+# start_office PROFILE PIPE: a headless LibreOffice with the fresh user
+# profile PROFILE (a folder) and its own pipe, in a process group of its own
+# (the launcher starts the office as its child), ended by stop_office when
+# this script exits, however it exits. Its output goes to PROFILE.log.
+start_office() {
+  local profile=$1 pipe=$2
+  setsid soffice --headless --invisible --norestore --nologo --nodefault --nolockcheck \
+    "-env:UserInstallation=file://$profile" \
+    "--accept=pipe,name=$pipe;urp;StarOffice.ComponentContext" >>"$profile.log" 2>&1 &
+  FENIKO_OFFICE_PID=$!
+  on_exit stop_office
+  # Ended by a signal, the script still runs its exit commands.
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+# Ends the office of start_office: it has 5 seconds to end by itself (after
+# a terminate over its pipe), then its process group is ended by its id.
+stop_office() {
+  local pid=${FENIKO_OFFICE_PID:-} i
+  [ -n "$pid" ] || return 0
+  FENIKO_OFFICE_PID=
+  for i in $(seq 10); do
+    kill -0 -- "-$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  if kill -0 -- "-$pid" 2>/dev/null; then
+    kill -TERM -- "-$pid" 2>/dev/null || true
+    sleep 2
+    kill -KILL -- "-$pid" 2>/dev/null || true
+  fi
+  wait "$pid" 2>/dev/null || true
+}

@@ -4,6 +4,9 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 #include <gtest/gtest.h>
@@ -17,78 +20,24 @@
 #include <string>
 #include <vector>
 
+#include "cli/ConsoleOutput.h"
 #include "cli/tests/ChildProcess.h"
 #include "cli/tests/FenikoCliCommand.h"
+#include "cli/tests/FenikoCliFixture.h"
+#include "pages/ScheduleTexts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using feniko::testing_support::CliCase;
+using feniko::testing_support::CliCommand;
+using feniko::testing_support::CliRun;
 using feniko::testing_support::CurrentProcessId;
+using feniko::testing_support::FenikoCli;
+using feniko::testing_support::FenikoCliRuns;
 using feniko::testing_support::InteractiveChild;
+using feniko::testing_support::ReadFile;
 using feniko::testing_support::RunToEnd;
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// feniko-cli with `arguments` after it.
-std::vector<std::string> CliCommand(const std::vector<std::string>& arguments) {
-  std::vector<std::string> command = kFenikoCliCommand;
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  return command;
-}
-
-class FenikoCli : public testing::Test {
- protected:
-  void SetUp() override {
-    // A parameterised test's name holds "/"; the folder must be one level.
-    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    dir_ = fs::temp_directory_path() /
-           ("feniko-cli-test-" + std::to_string(CurrentProcessId()) + "-" + name);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Runs feniko-cli with `arguments`, `input` on standard input.
-  CliRun Run(const std::vector<std::string>& arguments, const std::string& input,
-             const std::vector<std::string>& extraEnvironment = {}) {
-    const fs::path in = dir_ / "in", out = dir_ / "out", err = dir_ / "err";
-    std::ofstream(in, std::ios::binary) << input;
-    CliRun run;
-    run.status = RunToEnd(CliCommand(arguments), in, out, err, extraEnvironment);
-    if (run.status == -1) ADD_FAILURE() << "cannot start " << kFenikoCliCommand.back();
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
-  }
-
-  fs::path dir_;
-};
-
-struct CliCase {
-  const char* name;
-  std::vector<std::string> arguments;
-  std::string input;
-  int status;
-  std::string out;
-  std::string err;
-};
-
-void PrintTo(const CliCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class FenikoCliRuns : public FenikoCli, public testing::WithParamInterface<CliCase> {};
 
 TEST_P(FenikoCliRuns, WritesWhatThePagesShow) {
   const CliCase& c = GetParam();
@@ -291,6 +240,16 @@ TEST_F(FenikoCli, HelpExplainsBothCommands) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("feniko-cli tax [--old] [--tsv] [AMOUNT...]"), std::string::npos);
   EXPECT_NE(run.out.find("feniko-cli rmb [--tsv] [AMOUNT...]"), std::string::npos);
+  // Which wages "current" and "--old" are for, and which wage to give.
+  EXPECT_NE(run.out.find("current  threshold 3500 yuan, 3% to 45%, " +
+                         feniko::WagePeriodNote(feniko::Schedule::Current)),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("--old    threshold 2000 yuan, 5% to 45%, " +
+                         feniko::WagePeriodNote(feniko::Schedule::Previous)),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(feniko::kIncomeNote), std::string::npos);
   EXPECT_EQ(run.err, "");
 }
 
@@ -339,6 +298,58 @@ TEST_F(FenikoCli, DecimalSeparatorFollowsTheLocale) {
           {"LOCPATH=" + locales.string(), "LC_ALL=de_DE.UTF-8",
            "LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions.string()});
   ExpectCommaSeparator(run);
+}
+#endif
+
+#if !defined(_WIN32)
+// A pseudo-terminal whose input already holds `typed`, as if a person had
+// typed it; the test keeps its terminal side open while it lives.
+class TypedTerminal {
+ public:
+  explicit TypedTerminal(std::string_view typed) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    name_ = ptsname(master_);
+    terminal_ = open(name_.c_str(), O_RDWR | O_NOCTTY);
+    if (terminal_ < 0) return;
+    typed_ = write(master_, typed.data(), typed.size()) == static_cast<ssize_t>(typed.size());
+  }
+  ~TypedTerminal() {
+    if (terminal_ >= 0) close(terminal_);
+    if (master_ >= 0) close(master_);
+  }
+  TypedTerminal(const TypedTerminal&) = delete;
+  TypedTerminal& operator=(const TypedTerminal&) = delete;
+
+  bool Ready() const { return typed_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  int master_ = -1;
+  int terminal_ = -1;
+  std::string name_;
+  bool typed_ = false;
+};
+
+// Started on a terminal without amounts, it says on standard error that it
+// waits for them and how to end; given amounts, or reading a file or a pipe
+// (the StandardInput cases above), it says nothing there.
+TEST_F(FenikoCli, SaysOnATerminalThatItReadsAmounts) {
+  // Ctrl-D at the start of a line ends a terminal's input.
+  TypedTerminal terminal("8000.01\n\x04");
+  ASSERT_TRUE(terminal.Ready()) << "no pseudo-terminal";
+  const fs::path out = dir_ / "out", err = dir_ / "err";
+  EXPECT_EQ(RunToEnd(CliCommand({"rmb", "--tsv"}), terminal.Name(), out, err), 0);
+  EXPECT_EQ(ReadFile(out), "8000.01\tok\t捌仟元零壹分\n");
+  EXPECT_EQ(ReadFile(err), feniko::cli::kTerminalHint);
+  EXPECT_EQ(std::count(feniko::cli::kTerminalHint.begin(), feniko::cli::kTerminalHint.end(), '\n'),
+            1);
+
+  TypedTerminal unread("");
+  ASSERT_TRUE(unread.Ready()) << "no pseudo-terminal";
+  EXPECT_EQ(RunToEnd(CliCommand({"rmb", "1"}), unread.Name(), out, err), 0);
+  EXPECT_EQ(ReadFile(out), "壹元整\n");
+  EXPECT_EQ(ReadFile(err), "");
 }
 #endif
 

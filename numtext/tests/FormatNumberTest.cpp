@@ -33,6 +33,8 @@ void PrintTo(const CentsCase& c, std::ostream* os) {
 
 class NormaliseIncome : public testing::TestWithParam<CentsCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
@@ -85,6 +87,8 @@ void PrintTo(const GeneralCase& c, std::ostream* os) {
 
 class WriteGeneral : public testing::TestWithParam<GeneralCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
@@ -125,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GeneralCase>& info) { return std::string(info.param.name); });
 
 TEST(WriteWithComma, UsesTheSeparatorInForce) {
+  const SavedDecimalSeparator saved;
   SetDecimalSeparator(",");
   EXPECT_EQ(FormatCents(E(12345) / E(10)), "1234,50");
   EXPECT_EQ(FormatGeneral(D(1500.01)), "1500,01");
   EXPECT_EQ(FormatGeneral(E(15) / E(1'000'000)), "1,5E-5");
-  SetDecimalSeparator(".");
 }
 
 TEST(ToDecimalForm, ZeroAndSubnormalsHaveNoDigits) {

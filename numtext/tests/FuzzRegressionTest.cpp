@@ -25,6 +25,8 @@ void PrintTo(const TinyCase& c, std::ostream* os) {
 
 class FormatGeneralOfTinyValues : public testing::TestWithParam<TinyCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 

@@ -27,6 +27,8 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 class ReadWithFullStop : public testing::TestWithParam<ReadCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
@@ -95,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadWithComma, AcceptsTheCommaAndRefusesTheFullStop) {
+  const SavedDecimalSeparator saved;
   SetDecimalSeparator(",");
   EXPECT_EQ(ParseDecimal("1234,5"), E(12345) / E(10));
   EXPECT_THROW((void)ParseDecimal("1234.5"), ConversionError);
-  SetDecimalSeparator(".");
 }
 
 TEST(ReadWithMultiByteSeparator, MatchesTheWholeCharacter) {
+  const SavedDecimalSeparator saved;
   SetDecimalSeparator("\xD9\xAB");  // U+066B
   EXPECT_EQ(ParseDecimal("12\xD9\xAB"
                          "5"),
@@ -110,10 +113,10 @@ TEST(ReadWithMultiByteSeparator, MatchesTheWholeCharacter) {
                                   "5"),
                ConversionError);  // half a separator
   EXPECT_THROW((void)ParseDecimal("12.5"), ConversionError);
-  SetDecimalSeparator(".");
 }
 
 TEST(ToAmount, FailsBeyondTheDoubleRange) {
+  const SavedDecimalSeparator saved;
   SetDecimalSeparator(".");
   EXPECT_EQ(ToAmount(ParseDecimal("1.7976931348623157e308")), 1.7976931348623157e308);
   try {

@@ -25,6 +25,8 @@ void PrintTo(const ConversionCase& c, std::ostream* os) {
 
 class Conversion : public testing::TestWithParam<ConversionCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
@@ -69,6 +71,8 @@ void PrintTo(const ThrowCase& c, std::ostream* os) {
 
 class ConversionFailure : public testing::TestWithParam<ThrowCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Convert): lengths from one digit to thirteen, leading zeros, one or two
 // decimals or none, zeros among the digits.
 TEST(PlainAmount, GivesTheTextOfTheGeneralWay) {
+  const SavedDecimalSeparator saved;
   SetDecimalSeparator(".");
   std::mt19937_64 random(12);
   const TCharConvert converter;

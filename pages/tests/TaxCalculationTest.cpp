@@ -14,6 +14,8 @@ constexpr const char* kTaxFreePrevious = "收入金额小于等于2000元，不�
 
 class TaxCalculation : public testing::Test {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
@@ -31,6 +33,8 @@ void PrintTo(const MessageCase& c, std::ostream* os) {
 
 class TaxPageMessage : public testing::TestWithParam<MessageCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 
@@ -85,6 +89,8 @@ void PrintTo(const ResultCase& c, std::ostream* os) {
 
 class TaxPageResult : public testing::TestWithParam<ResultCase> {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   void SetUp() override { SetDecimalSeparator("."); }
 };
 

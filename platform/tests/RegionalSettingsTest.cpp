@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "numtext/DecimalSeparator.h"
@@ -22,6 +23,8 @@ namespace {
 // test does not depend on which locales the machine has installed.
 class RegionalSettings : public testing::Test {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator saved_;
   static void SetUpTestSuite() {
     localeDir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
                                            ("feniko-locales-" + std::to_string(::getpid())));
@@ -34,7 +37,6 @@ class RegionalSettings : public testing::Test {
   void TearDown() override {
     ::unsetenv("LOCPATH");
     ::setenv("LC_ALL", "C", 1);
-    SetDecimalSeparator(".");
   }
 
   // Selects `name` built from `source`, or skips when localedef is missing.
@@ -73,6 +75,24 @@ TEST_F(RegionalSettings, MultiByteSeparatorIsTakenWhole) {
   if (!UseCompiledLocale("ps_AF", "ps_AF.UTF-8")) GTEST_SKIP() << "localedef not available";
   RefreshDecimalSeparator();
   EXPECT_EQ(DecimalSeparator(), "\xD9\xAB");  // U+066B ARABIC DECIMAL SEPARATOR
+}
+
+// glibc's own locales name only ".", "," and U+066B, but a user may compile
+// a locale of their own; one whose separator reading would take for part of
+// the number arrives as it is and gives the full stop, also after a usable
+// separator was in force.
+TEST_F(RegionalSettings, SeparatorThatReadingWouldConfuseGivesFullStop) {
+  for (const std::string separator : {"1", "-", "e", " "}) {
+    const std::string name = "own" + std::to_string(static_cast<unsigned char>(separator[0]));
+    const std::filesystem::path source = *localeDir_ / name;
+    std::ofstream(source) << "LC_NUMERIC\ndecimal_point \"" << separator
+                          << "\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
+    if (!UseCompiledLocale(source.string(), name + ".UTF-8")) GTEST_SKIP() << "localedef failed";
+    ASSERT_EQ(ReadRegionalDecimalSeparator(), separator);
+    SetDecimalSeparator(",");
+    RefreshDecimalSeparator();
+    EXPECT_EQ(DecimalSeparator(), ".") << "for \"" << separator << "\"";
+  }
 }
 
 }  // namespace

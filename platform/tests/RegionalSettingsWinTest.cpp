@@ -21,6 +21,8 @@ std::string UserDecimalSetting() {
 
 class WindowsRegionalSettings : public testing::Test {
  protected:
+  // Puts back the separator the test found, however the test ends.
+  const SavedDecimalSeparator separator_;
   void SetUp() override {
     saved_ = UserDecimalSetting();
     savedThreadLocale_ = GetThreadLocale();
@@ -28,7 +30,6 @@ class WindowsRegionalSettings : public testing::Test {
   void TearDown() override {
     SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_.c_str());
     SetThreadLocale(savedThreadLocale_);
-    SetDecimalSeparator(".");
   }
 
   static void SetUserDecimal(const char* separator) {
@@ -51,14 +52,21 @@ class WindowsSeparatorTest : public WindowsRegionalSettings,
 
 TEST_P(WindowsSeparatorTest, ComesFromTheUserSetting) {
   SetUserDecimal(GetParam().setting);
+  SetDecimalSeparator(",");  // so that "." shows the setting was read, not kept
   RefreshDecimalSeparator();
   EXPECT_EQ(DecimalSeparator(), GetParam().separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WindowsSeparatorTest,
+                         // The setting is free text (the registry's sDecimal); one that
+                         // reading would take for part of a number gives the full stop.
                          testing::Values(SeparatorCase{"Comma", ",", ","},
                                          SeparatorCase{"FullStop", ".", "."},
-                                         SeparatorCase{"TwoCharactersGiveFullStop", "<>", "."}),
+                                         SeparatorCase{"TwoCharactersGiveFullStop", "<>", "."},
+                                         SeparatorCase{"DigitGivesFullStop", "1", "."},
+                                         SeparatorCase{"MinusGivesFullStop", "-", "."},
+                                         SeparatorCase{"LetterEGivesFullStop", "e", "."},
+                                         SeparatorCase{"SpaceGivesFullStop", " ", "."}),
                          [](const testing::TestParamInfo<SeparatorCase>& info) {
                            return std::string(info.param.name);
                          });

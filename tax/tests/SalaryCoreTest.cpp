@@ -69,6 +69,7 @@ TEST(Schedules, DeductionsKeepTheTaxContinuous) {
 // The pages show Rate × 100 formed in extended precision; every rate of both
 // schedules must come out as a whole percentage.
 TEST(Schedules, RatesShowAsWholePercentages) {
+  const SavedDecimalSeparator saved;
   SetDecimalSeparator(".");
   const auto percent = [](double rate) {
     return FormatGeneral(Extended80::FromDouble(rate) * Extended80::FromInt64(100));

@@ -15,6 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "numtext/DecimalSeparator.h"
+#include "pages/ScheduleTexts.h"
 #include "ui/HomePage.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/Picture.h"
@@ -145,28 +146,30 @@ class AccessibilityTest : public WindowTest {
     }
   }
 
+  // A screen reader gets each rate table as its title and, a line a row, its
+  // heads and rows joined by "，" — the engine's texts, which the engine's own
+  // tests state.
   void rateTablesReadAsText() {
-    QAccessibleInterface* current = Interface(window->Image1);
-    QCOMPARE(current->role(), QAccessible::Graphic);
-    QCOMPARE(current->text(QAccessible::Name),
-             QStringLiteral("9月 1 日起调整后的个税 7 级超额累进税率一览表"));
-    QCOMPARE(current->text(QAccessible::Description).split(QLatin1Char('\n')),
-             QStringList({QStringLiteral("全月应纳税所得额，税　率(%)，速算扣除数(元)"),
-                          QStringLiteral("全月应纳税额不超过 1500 元，3%，0"),
-                          QStringLiteral("全月应纳税额超过 1500 元至 4500 元，10%，105"),
-                          QStringLiteral("全月应纳税额超过 4500 元至 9000 元，20%，555"),
-                          QStringLiteral("全月应纳税额超过 9000 元至 35000 元，25%，1005"),
-                          QStringLiteral("全月应纳税额超过 35000 元至 55000 元，30%，2755"),
-                          QStringLiteral("全月应纳税额超过 55000 元至 80000 元，35%，5505"),
-                          QStringLiteral("全月应纳税额超过 80000 元，45%，13505")}));
-    QVERIFY(current->actionInterface() == nullptr ||
-            current->actionInterface()->actionNames().isEmpty());
+    for (const auto& [picture, schedule] :
+         {std::pair{static_cast<QWidget*>(window->Image1), feniko::Schedule::Current},
+          std::pair{static_cast<QWidget*>(window->imgOldRate), feniko::Schedule::Previous}}) {
+      const feniko::RateTableTexts table = feniko::RateTable(schedule);
+      const auto row = [](const auto& cells) {
+        QStringList texts;
+        for (const auto& cell : cells)
+          texts << QString::fromUtf8(cell.data(), qsizetype(cell.size()));
+        return texts.join(QStringLiteral("，"));
+      };
+      QStringList lines{row(table.heads)};
+      for (const feniko::RateTableRow& cells : table.rows) lines << row(cells);
 
-    QAccessibleInterface* previous = Interface(window->imgOldRate);
-    QCOMPARE(previous->text(QAccessible::Name), QStringLiteral("现行个税 9 级超额累进税率一览表"));
-    const QStringList rows = previous->text(QAccessible::Description).split(QLatin1Char('\n'));
-    QCOMPARE(rows.size(), 10);
-    QCOMPARE(rows.last(), QStringLiteral("全月应纳税额超过 100000 元，45%，15375"));
+      QAccessibleInterface* read = Interface(picture);
+      QCOMPARE(read->role(), QAccessible::Graphic);
+      QCOMPARE(read->text(QAccessible::Name), QString::fromStdString(table.title));
+      QCOMPARE(read->text(QAccessible::Description).split(QLatin1Char('\n')), lines);
+      QVERIFY(read->actionInterface() == nullptr ||
+              read->actionInterface()->actionNames().isEmpty());
+    }
   }
 
   // A message line is an alert whose name is the message; every message

@@ -441,10 +441,10 @@ class MainWindowTest : public WindowTest {
   void rereadsTheDecimalSeparatorWhenTheSystemAnnouncesAChange() {
     QFETCH(Route, announce);
     QFETCH(QString, expected);
+    const feniko::SavedDecimalSeparator saved;
     feniko::SetDecimalSeparator(",");
     announce(*window);
     QCOMPARE(QString::fromStdString(std::string(feniko::DecimalSeparator())), expected);
-    feniko::SetDecimalSeparator(".");
   }
 
   void exitEndsTheApplicationAtOnce() {

@@ -10,6 +10,7 @@
 
 #include "UiTestSupport.h"
 #include "numtext/DecimalSeparator.h"
+#include "pages/ScheduleTexts.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/GroupBox.h"
 #include "ui/widgets/StaticText.h"
@@ -57,9 +58,21 @@ const QStringList kZeroLines{
     QStringLiteral("适用税率：0%"),     QStringLiteral("速算扣除数：0.00元"),
     QStringLiteral("应纳税额：0.00元"), QStringLiteral("税后收入：0.00元")};
 
+// The colours of the window's layout, in RGB as the layout states them, not
+// through the code's constants, so that a wrong constant shows.
+const QColor kLayoutMaroon(128, 0, 0), kLayoutGrey(128, 128, 128), kLayoutRed(255, 0, 0),
+    kLayoutBlue(0, 0, 255);
+
 const QString kInvalid = QStringLiteral("请输入有效的金额");
 const QString kTaxFreeCurrent = QStringLiteral("收入金额小于等于3500元，不必纳税!");
 const QString kTaxFreePrevious = QStringLiteral("收入金额小于等于2000元，不必纳税!");
+
+// A row for each calculator page: "previous" tells which.
+void AddPageRows() {
+  QTest::addColumn<bool>("previous");
+  QTest::newRow("current") << false;
+  QTest::newRow("previous") << true;
+}
 
 QStringList Lines(const Page& page) {
   QStringList texts;
@@ -193,7 +206,7 @@ class TaxPagesTest : public WindowTest {
     QCOMPARE(page.message->text(), message);
     if (colour != Colour::None) {
       QCOMPARE(page.message->TextColour().rgba(),
-               (colour == Colour::Red ? feniko::ui::kRed : feniko::ui::kBlue).rgba());
+               (colour == Colour::Red ? kLayoutRed : kLayoutBlue).rgba());
     }
     const QStringList shown = Lines(page);
     for (int i = 0; i < lines.size(); ++i) {
@@ -207,15 +220,15 @@ class TaxPagesTest : public WindowTest {
     const Page page = CurrentPage(*window);
     Type(page.income, QStringLiteral("100"));
     QTest::keyClick(page.income, Qt::Key_Return);
-    QCOMPARE(page.message->TextColour().rgba(), feniko::ui::kBlue.rgba());
+    QCOMPARE(page.message->TextColour().rgba(), kLayoutBlue.rgba());
     Type(page.income, QStringLiteral("x"));  // replaces the selected text
     QTest::keyClick(page.income, Qt::Key_Return);
     QCOMPARE(page.message->text(), kInvalid);
-    QCOMPARE(page.message->TextColour().rgba(), feniko::ui::kRed.rgba());
+    QCOMPARE(page.message->TextColour().rgba(), kLayoutRed.rgba());
     Type(page.income, QStringLiteral("3000"));
     QTest::keyClick(page.income, Qt::Key_Return);
     QCOMPARE(page.message->text(), kTaxFreeCurrent);
-    QCOMPARE(page.message->TextColour().rgba(), feniko::ui::kBlue.rgba());
+    QCOMPARE(page.message->TextColour().rgba(), kLayoutBlue.rgba());
     Type(page.income, QStringLiteral("5000"));
     QTest::keyClick(page.income, Qt::Key_Return);
     QCOMPARE(page.message->text(), QString());
@@ -375,9 +388,7 @@ class TaxPagesTest : public WindowTest {
   }
 
   void onlyTheBoxAndTheButtonsTakeTheFocusInThatOrder_data() {
-    QTest::addColumn<bool>("previous");
-    QTest::newRow("current") << false;
-    QTest::newRow("previous") << true;
+    AddPageRows();
   }
 
   void onlyTheBoxAndTheButtonsTakeTheFocusInThatOrder() {
@@ -401,6 +412,9 @@ class TaxPagesTest : public WindowTest {
   }
 
   // The look that tells the pages' parts apart: fonts, colours and places.
+  // The places, the character heights and the colours are the window's fixed
+  // layout, stated as the layout gives them; the notes and formulas are the
+  // engine's texts for each schedule. Every text fits its label.
   void showsTheTextsInTheirFontsAndColours_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -409,30 +423,29 @@ class TaxPagesTest : public WindowTest {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");  // invalid: the window text colour
     const QColor plain;
-    for (const auto& [title, caption, note, noteText, formula, formulaText, link, slogan] :
-         {std::tuple{"StaticText19", "StaticText20", "StaticText24", "注：当前起征额为3500元。",
-                     "StaticText31", "应纳税所得额 = 工资薪金所得 - 起征额(3500元)",
-                     "txtLinkRateNew", "txtLinkFeniko"},
-          std::tuple{"StaticText4", "StaticText6", "StaticText13", "注：当前起征额为2000元。",
-                     "StaticText10", "应纳税所得额 = 工资薪金所得 - 起征额(2000元)",
-                     "txtLinkRateOld", "StaticText7"}}) {
+    for (const auto& [schedule, title, caption, note, formula, link, slogan] :
+         {std::tuple{feniko::Schedule::Current, "StaticText19", "StaticText20", "StaticText24",
+                     "StaticText31", "txtLinkRateNew", "txtLinkFeniko"},
+          std::tuple{feniko::Schedule::Previous, "StaticText4", "StaticText6", "StaticText13",
+                     "StaticText10", "txtLinkRateOld", "StaticText7"}}) {
       QTest::addRow("%s", title) << title << QStringLiteral("工资、薪金所得") << QPoint(80, 44)
-                                 << 19 << true << feniko::ui::kMaroon;
+                                 << 19 << true << kLayoutMaroon;
       QTest::addRow("%s", caption)
           << caption << QStringLiteral("收入金额：") << QPoint(80, 88) << 11 << true << plain;
-      QTest::addRow("%s", note) << note << QString::fromUtf8(noteText) << QPoint(80, 140) << 11
-                                << false << feniko::ui::kGrey;
+      QTest::addRow("%s", note) << note << QString::fromStdString(feniko::ThresholdNote(schedule))
+                                << QPoint(80, 140) << 11 << false << kLayoutGrey;
       QTest::addRow("%s", formula)
-          << formula << QString::fromUtf8(formulaText) << QPoint(30, 39) << 11 << false << plain;
+          << formula << QString::fromStdString(feniko::TaxableIncomeFormula(schedule))
+          << QPoint(30, 39) << 11 << false << plain;
       QTest::addRow("%s", link) << link << QStringLiteral("查看税率表") << QPoint(440, 312) << 15
-                                << false << feniko::ui::kBlue;
+                                << false << kLayoutBlue;
       QTest::addRow("%s", slogan) << slogan << QStringLiteral("Feniko - 我的个人所得税专家！")
                                   << QPoint(590, 89) << 11 << false << plain;
     }
     QTest::newRow("lblTaxNew") << "lblTaxNew" << QStringLiteral("应纳税额：0.00元")
-                               << QPoint(30, 181) << 11 << true << feniko::ui::kRed;
+                               << QPoint(30, 181) << 11 << true << kLayoutRed;
     QTest::newRow("lblIncomeAfterTax") << "lblIncomeAfterTax" << QStringLiteral("税后收入：0.00元")
-                                       << QPoint(30, 207) << 11 << true << feniko::ui::kRed;
+                                       << QPoint(30, 207) << 11 << true << kLayoutRed;
     QTest::newRow("lblDeduct") << "lblDeduct" << QStringLiteral("速算扣除数：0.00元")
                                << QPoint(30, 137) << 11 << false << plain;
   }
@@ -453,6 +466,33 @@ class TaxPagesTest : public WindowTest {
     QCOMPARE(label->TextColour().rgba(),
              (colour.isValid() ? colour : window->palette().color(QPalette::WindowText)).rgba());
     QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(text));
+  }
+
+  // After the longest result the box can give, every line shows its whole
+  // text inside its group box, and the lines read from top to bottom in the
+  // order of the breakdown.
+  void resultLinesShowWholeAndInOrder_data() {
+    AddPageRows();
+  }
+
+  void resultLinesShowWholeAndInOrder() {
+    QFETCH(bool, previous);
+    const Page page = previous ? PreviousPage(*window) : CurrentPage(*window);
+    ClickTab(*window, page.tab);
+    Type(page.income, QStringLiteral("9999999999"));
+    Click(page.calculate);
+    QVERIFY(Lines(page) != kZeroLines);
+    const QWidget* box = page.lines.front()->parentWidget();
+    int above = -1;
+    for (const StaticText* line : page.lines) {
+      QVERIFY2(line->parentWidget() == box, qPrintable(line->objectName()));
+      QVERIFY2(line->y() > above, qPrintable(line->objectName()));
+      above = line->y() + line->height() - 1;
+      QVERIFY2(line->width() >= QFontMetrics(line->font()).horizontalAdvance(line->text()),
+               qPrintable(line->text()));
+      QVERIFY2(line->x() + line->width() <= box->width(), qPrintable(line->text()));
+      QVERIFY2(line->y() + line->height() <= box->height(), qPrintable(line->text()));
+    }
   }
 
   void thePreviousPageIsFlatAndTheCurrentOneThreeDimensional() {

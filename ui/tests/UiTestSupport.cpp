@@ -64,6 +64,7 @@ void WindowTest::initTestCase() {
 }
 
 void WindowTest::init() {
+  separator_.emplace();
   shell = std::make_unique<RecordingShell>();
   window = ShowWindow(*shell);
 }
@@ -71,6 +72,7 @@ void WindowTest::init() {
 void WindowTest::cleanup() {
   window.reset();
   shell.reset();
+  separator_.reset();
 }
 
 void ReactivateWindow(TFrmMain& window) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/DecimalSeparator.h"
 #include "platform/Shell.h"
 #include "ui/UMain.h"
 
@@ -77,6 +78,11 @@ class WindowTest : public QObject {
  protected:
   std::unique_ptr<RecordingShell> shell;
   std::unique_ptr<TFrmMain> window;
+
+ private:
+  // The separator each test function found, put back by cleanup(), which
+  // Qt Test runs after a failed function too.
+  std::optional<SavedDecimalSeparator> separator_;
 };
 
 // What a desktop's window manager does when a dialog closes and the offscreen

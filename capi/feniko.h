@@ -1,0 +1,145 @@
+/*
+ * Feniko from C: the conversion page (an amount in Chinese capital numerals)
+ * and the two calculator pages (the income tax on a monthly wage), with the
+ * texts the pages show, byte for byte.
+ *
+ * Plain C11; the library is libfeniko.so.1 on Linux and feniko.dll on
+ * Windows.
+ *
+ * Texts. Every text goes in and comes out as UTF-8 with an explicit length
+ * in bytes: no text needs or gets a terminating NUL, and a NUL byte is a
+ * character like any other. A pointer may be NULL only where its length is 0.
+ * Answers are well-formed UTF-8 whatever the bytes typed.
+ *
+ * Answers go into the caller's buffer. When the buffer is too small the call
+ * returns FENIKO_BUFFER_TOO_SMALL, writes nothing into it and sets *needed to
+ * the number of bytes the answer takes: call again with a buffer that large.
+ * A buffer of 1024 bytes is ample for the pages' texts; a caller that keeps
+ * its buffer from call to call grows it at most a few times.
+ *
+ * The decimal separator is an argument of each call: one UTF-8 character,
+ * not a digit, "+", "-", "e", "E", white space or a control character ("."
+ * and "," are the usual ones). Any other separator is refused with
+ * FENIKO_UNUSABLE_SEPARATOR, since it could not be told from the number.
+ *
+ * Threads. Every function may be called from several threads at once, each
+ * call with a separator of its own: the library keeps no state between
+ * calls, and a call's separator holds for that call on that thread only.
+ *
+ * Failures. No call aborts the process or lets a C++ exception out,
+ * whatever the bytes it is given: every failure is a status the caller reads.
+ */
+#ifndef FENIKO_H
+#define FENIKO_H
+
+#include <stddef.h>
+
+#if defined(_WIN32)
+#if defined(FENIKO_BUILDING_LIBRARY)
+#define FENIKO_API __declspec(dllexport)
+#else
+#define FENIKO_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define FENIKO_API __attribute__((visibility("default")))
+#else
+#define FENIKO_API
+#endif
+
+/* For a C++ caller the functions say that they throw nothing. */
+#ifdef __cplusplus
+#define FENIKO_NOTHROW noexcept
+#else
+#define FENIKO_NOTHROW
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The interface's version: the number in the library's file name (SONAME
+ * libfeniko.so.1). It changes only when a program built against an older
+ * header could no longer use the library. */
+#define FENIKO_INTERFACE_VERSION 1
+
+/* What a call did: the return value of every call that answers. */
+typedef int feniko_status;
+enum {
+  FENIKO_OK = 0,               /* the answer is in the buffer */
+  FENIKO_BUFFER_TOO_SMALL = 1, /* *needed says how large the buffer must be */
+  FENIKO_UNUSABLE_SEPARATOR = 2,
+  FENIKO_INVALID_ARGUMENT = 3, /* a NULL pointer, or an unknown schedule */
+  FENIKO_OUT_OF_MEMORY = 4,
+  FENIKO_INTERNAL_ERROR = 5 /* a fault of the library; the call had no effect */
+};
+
+/* What the page made of the amount (set when the status is FENIKO_OK). */
+typedef int feniko_kind;
+enum {
+  /* The capital text, or the six result lines and figures. */
+  FENIKO_RESULT = 0,
+  /* The amount cannot be used: the answer is the page's message
+   * ("请检查输入的小写金额是否有效。" or "请输入有效的金额"). */
+  FENIKO_INVALID_AMOUNT = 1,
+  /* The conversion failed (a negative amount, one beyond the range of the
+   * capital text): the answer is the general error's text as the program
+   * shows it, e.g. "金额超出转换范围(最大 9999999999999.99 元)". */
+  FENIKO_GENERAL_ERROR = 2,
+  /* The income is tax-free: the answer's message says so. */
+  FENIKO_TAX_FREE = 3
+};
+
+/* The calculator pages' schedules. */
+typedef int feniko_schedule;
+enum { FENIKO_SCHEDULE_CURRENT = 0, FENIKO_SCHEDULE_PREVIOUS = 1 };
+
+/* The capital text of an amount as typed into the conversion page: the
+ * answer is the capital text (empty for an amount of 0 fen) with kind
+ * FENIKO_RESULT, the page's message with FENIKO_INVALID_AMOUNT, or the
+ * general error's text with FENIKO_GENERAL_ERROR. *needed is set to the
+ * answer's size on FENIKO_OK and FENIKO_BUFFER_TOO_SMALL.
+ *
+ *   "105.30", "." -> FENIKO_RESULT "壹佰零伍元叁角" */
+FENIKO_API feniko_status feniko_to_capital(const char* amount, size_t amount_size,
+                                           const char* separator, size_t separator_size,
+                                           feniko_kind* kind, char* buffer, size_t buffer_size,
+                                           size_t* needed) FENIKO_NOTHROW;
+
+/* The texts of a calculator page's answer, in the order they lie in the
+ * buffer: the six result lines (income, taxable income, rate, quick
+ * deduction, tax, income after tax), the six bare figures behind them, and
+ * the message. */
+#define FENIKO_TAX_LINE_COUNT 6
+#define FENIKO_TAX_TEXT_COUNT 13
+#define FENIKO_TAX_FIRST_LINE 0
+#define FENIKO_TAX_FIRST_FIGURE 6
+#define FENIKO_TAX_MESSAGE 12
+
+/* What a calculator page shows for an income as typed, under a schedule:
+ * kind FENIKO_RESULT (the lines "收入金额：5000 元" … and the figures
+ * "5000" … set, the message empty), FENIKO_INVALID_AMOUNT or FENIKO_TAX_FREE
+ * (the lines are the page's zero lines "收入金额：0.00元" …, the figures
+ * empty, the message the page's). The texts lie one after another in the
+ * buffer; on FENIKO_OK text i ends at ends[i] and starts at ends[i - 1]
+ * (text 0 at 0). *needed is set to the size of all the texts on FENIKO_OK
+ * and FENIKO_BUFFER_TOO_SMALL. */
+FENIKO_API feniko_status feniko_calculate_tax(const char* income, size_t income_size,
+                                              feniko_schedule schedule, const char* separator,
+                                              size_t separator_size, feniko_kind* kind,
+                                              char* buffer, size_t buffer_size,
+                                              size_t ends[FENIKO_TAX_TEXT_COUNT],
+                                              size_t* needed) FENIKO_NOTHROW;
+
+/* The program's version, e.g. "1.0.0": a NUL-terminated text that lives as
+ * long as the library. */
+FENIKO_API const char* feniko_version(void) FENIKO_NOTHROW;
+
+/* FENIKO_INTERFACE_VERSION of the library itself, for a caller that loads
+ * it at run time (and so never saw this header) to check what it found. */
+FENIKO_API int feniko_interface_version(void) FENIKO_NOTHROW;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* FENIKO_H */
