@@ -1,5 +1,5 @@
 """A sheet using the Feniko functions, exported to PDF for the README's
-picture (tools/screenshot-calc turns it into docs/calc-sheet.png).
+picture (tools/build/screenshot-calc turns it into docs/calc-sheet.png).
 
     screenshot.py PIPE OXT PDF
 

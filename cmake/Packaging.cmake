@@ -1,5 +1,5 @@
 # The packages CPack makes from the install rules. On Linux a Debian package
-# (cpack -G DEB; tools/package-deb builds it with the prefix /usr).
+# (cpack -G DEB; tools/package/deb builds it with the prefix /usr).
 set(CPACK_PACKAGE_NAME feniko)
 set(CPACK_PACKAGE_VENDOR "The Feniko developers")
 set(CPACK_PACKAGE_CONTACT "${FENIKO_MAINTAINER}")

@@ -22,7 +22,7 @@ class PlatformWheel(bdist_wheel):
         lib = pathlib.Path(__file__).parent / "feniko" / "lib"
         carried = sorted(p.name for p in lib.iterdir() if p.name in WHEEL_PLATFORMS) if lib.is_dir() else []
         if not carried:
-            raise SystemExit("feniko/lib/ holds no library: lay the package out with tools/python-module")
+            raise SystemExit("feniko/lib/ holds no library: lay the package out with tools/build/python-module")
         return "py3", "none", ".".join(WHEEL_PLATFORMS[p] for p in carried)
 
 

@@ -14,4 +14,4 @@ fi
 mkdir -p docs
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$tool" docs
 # And the window on Windows, under Wine.
-tools/screenshot-windows docs
+tools/build/screenshot-windows docs

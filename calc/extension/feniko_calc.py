@@ -136,7 +136,7 @@ class Functions(unohelper.Base, XFenikoFunctions, XServiceName):
 
 # A recalculation calls the functions once a cell, and Python's full garbage
 # collections, which walk every object the office's Python holds, took a
-# third of the time of 2·10^4 cells (bench/calc_bench.py). What is loaded by
+# third of the time of 2·10^4 cells (bench/calc/bench.py). What is loaded by
 # now lives as long as the office: it is left out of those walks.
 gc.freeze()
 

@@ -1,4 +1,4 @@
-"""The Calc extension as the Debian package installs it (tools/test-package):
+"""The Calc extension as the Debian package installs it (tools/stages/package):
 the office on PIPE finds it among the extensions that packages bring, and a
 sheet answers with it.
 

@@ -1,4 +1,4 @@
-"""The Calc extension in a real sheet, against feniko-cli (tools/test-calc).
+"""The Calc extension in a real sheet, against feniko-cli (tools/stages/calc).
 
     sheet_test.py with PIPE WORK OXT CLI
         adds the extension to the office on PIPE, writes the amounts into a

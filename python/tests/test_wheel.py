@@ -1,4 +1,4 @@
-"""The wheel that tools/test-python builds (FENIKO_WHEEL), installed into a
+"""The wheel that tools/stages/python builds (FENIKO_WHEEL), installed into a
 fresh virtual environment with no network, answering there with the library
 it carries."""
 
@@ -30,7 +30,7 @@ def no_network():
 def test_wheel_installs_offline_and_answers(tmp_path):
     wheel = os.environ.get("FENIKO_WHEEL")
     if not wheel:
-        pytest.skip("FENIKO_WHEEL names no wheel (tools/test-python builds one)")
+        pytest.skip("FENIKO_WHEEL names no wheel (tools/stages/python builds one)")
     venv = tmp_path / "venv"
     subprocess.run([sys.executable, "-m", "venv", str(venv)], check=True)
     python = str(venv / "bin" / "python")

@@ -4,7 +4,7 @@
 // ratio; every timing is the fastest of alternating runs (on a shared
 // machine, the run least disturbed by the rest of it).
 //
-//   node bench/wasm_bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS]
+//   node bench/wasm/bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS]
 
 import { spawnSync } from 'node:child_process';
 import { closeSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync, writeSync } from 'node:fs';
@@ -13,11 +13,11 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { fullLengthAmounts } from '../wasm/tests/cases.mjs';
+import { fullLengthAmounts } from '../../wasm/tests/cases.mjs';
 
 const [packageDir, cli, nzhDir, countText = '1000000'] = process.argv.slice(2);
 if (!packageDir || !cli || !nzhDir) {
-  console.error('usage: node bench/wasm_bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS]');
+  console.error('usage: node bench/wasm/bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS]');
   process.exit(2);
 }
 const count = Number(countText);

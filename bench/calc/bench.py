@@ -1,12 +1,12 @@
 """Recalculating 10^5 cells of RMBCAPITAL beside the same cells with Calc's
 own capital-numeral format, TEXT(A1;"[DBNum2][$-804]General"), in the same
-office and run; prints the ratio (tools/bench-calc, run by ./dev bench).
+office and run; prints the ratio (bench/calc/run, run by ./dev bench).
 
 The feniko module's own time for the same amounts, called from Python
 without the office, is printed too: the rest of the add-in's time is what
 Calc and the Python UNO bridge cost per call.
 
-    calc_bench.py PIPE OXT [CELLS]
+    bench.py PIPE OXT [CELLS]
 
 Run by /usr/bin/python3 (uno), with the feniko module of the extension."""
 
@@ -16,7 +16,7 @@ import statistics
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calc"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "calc"))
 from office import Office  # noqa: E402
 
 ROUNDS = 3

@@ -1,6 +1,6 @@
 # Shared by the scripts that build the window for Windows and run it under
-# Wine (tools/test-windows-ui, tools/package-windows, tools/check-windows-zip,
-# tools/screenshot-windows). Expects tools/lib.sh to be sourced and the
+# Wine (tools/stages/windows-ui, tools/package/windows, tools/lib/check-windows-zip,
+# tools/build/screenshot-windows). Expects tools/lib.sh to be sourced and the
 # working folder to be the repository's root.
 
 # Debian packages these stages need on a fresh machine.
