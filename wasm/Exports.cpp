@@ -16,6 +16,7 @@
 
 #include "numtext/DecimalSeparator.h"
 #include "numtext/Utf8.h"
+#include "pages/CapitalCheck.h"
 #include "pages/CapitalTsv.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
@@ -176,6 +177,67 @@ void WriteScheduleTexts(JsonWriter& json, Schedule schedule) {
   json.EndArray().EndObject().EndObject();
 }
 
+void WriteCapitalCodes(JsonWriter& json) {
+  json.BeginArray();
+  for (const CapitalCodeText& code : kCapitalCodes) {
+    json.BeginObject()
+        .Key("name")
+        .String(code.name)
+        .Key("message")
+        .String(code.message)
+        .Key("refusal")
+        .Bool(IsCapitalRefusal(code.code))
+        .EndObject();
+  }
+  json.EndArray();
+}
+
+// A text of an answer, ended by U+0000 (no text of the engine holds one).
+void AppendText(std::string& texts, std::string_view text) {
+  texts.append(text);
+  texts.push_back('\0');
+}
+
+void AppendNote(std::string& texts, const CapitalNote& note) {
+  AppendText(texts, std::to_string(static_cast<unsigned>(note.code)));
+  AppendText(texts, std::to_string(note.position));
+  AppendText(texts, ShownCapitalNote(note));
+}
+
+// The texts of a reading as Contract.h says; returns its kind.
+contract::ReadingKind AppendReading(std::string& texts, const CapitalReading& reading) {
+  if (!reading.accepted) {
+    AppendNote(texts, reading.refusal);
+    return contract::kReadingRefused;
+  }
+  AppendText(texts, std::to_string(reading.fen));
+  AppendText(texts, ShownYuan(reading.fen));
+  AppendText(texts, reading.canonical);
+  for (const CapitalNote& finding : reading.findings) AppendNote(texts, finding);
+  return contract::kReadingAccepted;
+}
+
+// The texts in the output; returns their length in code units.
+std::uint32_t PutTexts(const std::string& texts) {
+  char16_t* const start = OutputFor(texts.size());
+  return static_cast<std::uint32_t>(PutUtf16(texts, start) - start);
+}
+
+contract::CheckKind CheckKindOf(CapitalCheckOutcome::Kind kind) {
+  using Kind = CapitalCheckOutcome::Kind;
+  switch (kind) {
+    case Kind::Same:
+      return contract::kCheckSame;
+    case Kind::Different:
+      return contract::kCheckDifferent;
+    case Kind::FigureUnusable:
+      return contract::kCheckFigureUnusable;
+    case Kind::TextRefused:
+      break;
+  }
+  return contract::kCheckTextRefused;
+}
+
 void WriteContract(JsonWriter& json) {
   using namespace contract;
   json.BeginObject()
@@ -205,6 +267,14 @@ void WriteContract(JsonWriter& json) {
       .Integer(kSeparatorRefused)
       .Key("separatorBits")
       .Integer(kSeparatorBits)
+      .Key("readingKinds")
+      .Strings(kReadingKindNames)
+      .Key("readingKindBits")
+      .Integer(kReadingKindBits)
+      .Key("checkKinds")
+      .Strings(kCheckKindNames)
+      .Key("checkKindBits")
+      .Integer(kCheckKindBits)
       .EndObject();
 }
 
@@ -323,7 +393,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t by
 
 // What the module reads once, as one JSON object in the output: how the
 // exports answer (`contract`), the fixed texts of the pages' tabs and
-// controls with the application's title (`labels`), both schedules
+// controls with the application's title (`labels`), the codes of the capital
+// texts read back (`capitalCodes`), both schedules
 // (`schedules`) and the texts that state their figures (`scheduleTexts`).
 // Returns its length in code units (0 when the memory is exhausted).
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
@@ -336,7 +407,9 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
     json.Key("labels").BeginObject().Key("applicationTitle").String(kApplicationTitle);
     for (const labels::NamedLabel& label : labels::kNamedLabels)
       json.Key(label.name).String(label.text);
-    json.EndObject().Key("schedules").BeginObject().Key("current");
+    json.EndObject().Key("capitalCodes");
+    WriteCapitalCodes(json);
+    json.Key("schedules").BeginObject().Key("current");
     WriteSchedule(json, kSalarySchedule);
     json.Key("previous");
     WriteSchedule(json, kSalaryOldSchedule);
@@ -349,6 +422,45 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
     return static_cast<std::uint32_t>(PutUtf16(json.Text(), start) - start);
   } catch (const std::bad_alloc&) {
     return 0;
+  }
+}
+
+// Reads the capital text in the input back. Returns the length of the answer
+// (in the output, which it may move) and its kind, packed as Contract.h says.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_read_capital(std::uint32_t bytes) {
+  try {
+    std::string texts;
+    const contract::ReadingKind kind = AppendReading(texts, ReadCapital(Input(bytes)));
+    return Packed(PutTexts(texts), kind, contract::kReadingKindBits);
+  } catch (const std::bad_alloc&) {
+    return contract::kReadingNoMemory;
+  }
+}
+
+// Checks the figure in the first `figureBytes` of the input against the
+// capital text in the `textBytes` behind it. Returns the length of the answer
+// (in the output, which it may move) and its kind, packed as Contract.h says.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_check_capital(std::uint32_t figureBytes,
+                                                        std::uint32_t textBytes) {
+  try {
+    const char* const input = buffers().input.data();
+    const CapitalCheckOutcome outcome =
+        CheckCapital({input, figureBytes}, {input + figureBytes, textBytes});
+    const contract::CheckKind kind = CheckKindOf(outcome.kind);
+    std::string texts;
+    AppendText(texts, outcome.verdict);
+    if (kind == contract::kCheckSame || kind == contract::kCheckDifferent) {
+      AppendText(texts, std::to_string(outcome.figureFen));
+      AppendText(texts, ShownYuan(outcome.figureFen));
+      AppendText(texts, outcome.figureText);
+    }
+    const std::size_t readingKindAt = texts.size();
+    texts.push_back('0');
+    texts.push_back('\0');
+    texts[readingKindAt] = static_cast<char>('0' + AppendReading(texts, outcome.reading));
+    return Packed(PutTexts(texts), kind, contract::kCheckKindBits);
+  } catch (const std::bad_alloc&) {
+    return contract::kCheckNoMemory;
   }
 }
 
