@@ -192,35 +192,57 @@ void WriteCapitalCodes(JsonWriter& json) {
   json.EndArray();
 }
 
-// A text of an answer, ended by U+0000 (no text of the engine holds one).
-void AppendText(std::string& texts, std::string_view text) {
-  texts.append(text);
-  texts.push_back('\0');
+// The texts of an answer, each ended by U+0000 (no text of the engine holds
+// one), written straight into the output.
+class AnswerTexts {
+ public:
+  // Room for `units` more than the texts given to Text.
+  explicit AnswerTexts(std::size_t units) : start_(OutputFor(units)), out_(start_) {}
+  void Text(std::string_view text) {
+    out_ = PutUtf16(text, out_);
+    *out_++ = u'\0';
+  }
+  void Number(std::uint64_t value) {
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    do {
+      *--at = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    Text({at, static_cast<std::size_t>(end - at)});
+  }
+  std::uint32_t Length() const { return static_cast<std::uint32_t>(out_ - start_); }
+
+ private:
+  char16_t* start_;
+  char16_t* out_;
+};
+
+// The room a reading's texts take, at most: the numbers, the texts and the
+// lines of the notes.
+std::size_t ReadingUnits(const CapitalReading& reading) {
+  constexpr std::size_t kNoteUnits = 3 * 24 + 256;
+  return 3 * 24 + reading.canonical.size() + (reading.findings.size() + 1) * kNoteUnits;
 }
 
-void AppendNote(std::string& texts, const CapitalNote& note) {
-  AppendText(texts, std::to_string(static_cast<unsigned>(note.code)));
-  AppendText(texts, std::to_string(note.position));
-  AppendText(texts, ShownCapitalNote(note));
+void PutNote(AnswerTexts& texts, const CapitalNote& note) {
+  texts.Number(static_cast<unsigned>(note.code));
+  texts.Number(note.position);
+  texts.Text(ShownCapitalNote(note));
 }
 
 // The texts of a reading as Contract.h says; returns its kind.
-contract::ReadingKind AppendReading(std::string& texts, const CapitalReading& reading) {
+contract::ReadingKind PutReading(AnswerTexts& texts, const CapitalReading& reading) {
   if (!reading.accepted) {
-    AppendNote(texts, reading.refusal);
+    PutNote(texts, reading.refusal);
     return contract::kReadingRefused;
   }
-  AppendText(texts, std::to_string(reading.fen));
-  AppendText(texts, ShownYuan(reading.fen));
-  AppendText(texts, reading.canonical);
-  for (const CapitalNote& finding : reading.findings) AppendNote(texts, finding);
+  texts.Number(reading.fen);
+  texts.Text(ShownYuan(reading.fen));
+  texts.Text(reading.canonical);
+  for (const CapitalNote& finding : reading.findings) PutNote(texts, finding);
   return contract::kReadingAccepted;
-}
-
-// The texts in the output; returns their length in code units.
-std::uint32_t PutTexts(const std::string& texts) {
-  char16_t* const start = OutputFor(texts.size());
-  return static_cast<std::uint32_t>(PutUtf16(texts, start) - start);
 }
 
 contract::CheckKind CheckKindOf(CapitalCheckOutcome::Kind kind) {
@@ -429,9 +451,10 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
 // (in the output, which it may move) and its kind, packed as Contract.h says.
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_read_capital(std::uint32_t bytes) {
   try {
-    std::string texts;
-    const contract::ReadingKind kind = AppendReading(texts, ReadCapital(Input(bytes)));
-    return Packed(PutTexts(texts), kind, contract::kReadingKindBits);
+    const CapitalReading reading = ReadCapital(Input(bytes));
+    AnswerTexts texts(ReadingUnits(reading));
+    const contract::ReadingKind kind = PutReading(texts, reading);
+    return Packed(texts.Length(), kind, contract::kReadingKindBits);
   } catch (const std::bad_alloc&) {
     return contract::kReadingNoMemory;
   }
@@ -447,18 +470,17 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_check_capital(std::uint32_t figureByte
     const CapitalCheckOutcome outcome =
         CheckCapital({input, figureBytes}, {input + figureBytes, textBytes});
     const contract::CheckKind kind = CheckKindOf(outcome.kind);
-    std::string texts;
-    AppendText(texts, outcome.verdict);
+    AnswerTexts texts(outcome.verdict.size() + outcome.figureText.size() +
+                      ReadingUnits(outcome.reading) + 3 * 24);
+    texts.Text(outcome.verdict);
     if (kind == contract::kCheckSame || kind == contract::kCheckDifferent) {
-      AppendText(texts, std::to_string(outcome.figureFen));
-      AppendText(texts, ShownYuan(outcome.figureFen));
-      AppendText(texts, outcome.figureText);
+      texts.Number(outcome.figureFen);
+      texts.Text(ShownYuan(outcome.figureFen));
+      texts.Text(outcome.figureText);
     }
-    const std::size_t readingKindAt = texts.size();
-    texts.push_back('0');
-    texts.push_back('\0');
-    texts[readingKindAt] = static_cast<char>('0' + AppendReading(texts, outcome.reading));
-    return Packed(PutTexts(texts), kind, contract::kCheckKindBits);
+    texts.Number(outcome.reading.accepted ? contract::kReadingAccepted : contract::kReadingRefused);
+    PutReading(texts, outcome.reading);
+    return Packed(texts.Length(), kind, contract::kCheckKindBits);
   } catch (const std::bad_alloc&) {
     return contract::kCheckNoMemory;
   }

@@ -71,6 +71,9 @@ const MAX_STRING_UNITS = (1 << 29) - 24;
 // Texts up to this many code units are read in one call of fromCharCode;
 // longer ones through TextDecoder. A capital text has at most 30.
 const SHORT_TEXT = 32;
+// Answers up to this many code units are read in one call of fromCharCode
+// with the units as its arguments.
+const ANSWER_UNITS = 2048;
 
 function describe(value) {
   if (value === null || value === undefined) return String(value);
@@ -526,11 +529,14 @@ function createFeniko(exports) {
   }
 
   // The answer's texts, each ended by U+0000, from the output (which the
-  // call may have moved).
+  // call may have moved). A reading's answer is some 100 code units: one
+  // call of fromCharCode makes it quicker than TextDecoder.
   function answerTexts(count) {
     outputAt = call.output() >>> 1;
     views();
-    return take(outputAt, count).split('\0');
+    const text = count <= ANSWER_UNITS ? String.fromCharCode.apply(null, units.subarray(outputAt, outputAt + count))
+      : take(outputAt, count);
+    return text.split('\0');
   }
 
   // A note's three texts from `at`: its code's index, position and line.
