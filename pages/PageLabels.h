@@ -35,6 +35,14 @@ inline constexpr std::string_view kConvert = "开始转换";
 inline constexpr std::string_view kClear = "清空重来";
 inline constexpr std::string_view kUpperCaseCaption = "人民币大写金额：";
 inline constexpr std::string_view kCopy = "复制结果";
+// The check of a capital text against a figure, on the conversion page (the
+// web page's; the window has none).
+inline constexpr std::string_view kCheckTitle = "大小写金额核对";
+inline constexpr std::string_view kCheckFigureCaption = "小写金额：";
+inline constexpr std::string_view kCheckTextCaption = "大写金额：";
+inline constexpr std::string_view kCheckHint = "填好小写和大写金额，按回车键，即开始核对。";
+inline constexpr std::string_view kCheck = "开始核对";
+inline constexpr std::string_view kCheckFindingsCaption = "大写金额的写法：";
 // The title of the box that confirms a copy is the button's caption.
 inline constexpr std::string_view kCopied = "大写数字金额已经成功复制到剪贴板上了。";
 // The closing blank belongs to the text.
@@ -47,7 +55,7 @@ struct NamedLabel {
   std::string_view name;
   std::string_view text;
 };
-inline constexpr std::array<NamedLabel, 23> kNamedLabels = {{
+inline constexpr std::array<NamedLabel, 29> kNamedLabels = {{
     {"tabCalcNew", kTabCalcNew},
     {"tabRateNew", kTabRateNew},
     {"tabCalcOld", kTabCalcOld},
@@ -71,6 +79,12 @@ inline constexpr std::array<NamedLabel, 23> kNamedLabels = {{
     {"copy", kCopy},
     {"copied", kCopied},
     {"numerals", kNumerals},
+    {"checkTitle", kCheckTitle},
+    {"checkFigureCaption", kCheckFigureCaption},
+    {"checkTextCaption", kCheckTextCaption},
+    {"checkHint", kCheckHint},
+    {"check", kCheck},
+    {"checkFindingsCaption", kCheckFindingsCaption},
 }};
 
 }  // namespace feniko::labels

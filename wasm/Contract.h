@@ -43,6 +43,32 @@ inline constexpr int kTsvStateBits = 2;
 inline constexpr std::uint32_t kSeparatorRefused = 1;
 inline constexpr int kSeparatorBits = 1;
 
+// A capital text read back: the length of its texts << kReadingKindBits | its
+// kind. The texts, each ended by U+0000: accepted, the fen value, the amount
+// shown, the converter's text, then the notes; refused, the refusal's note. A
+// note is three texts: the index of its code in kCapitalCodes, its position,
+// and its line as the page shows it.
+enum ReadingKind : std::uint32_t { kReadingAccepted, kReadingRefused, kReadingNoMemory };
+inline constexpr std::array<std::string_view, 3> kReadingKindNames = {"accepted", "refused",
+                                                                      "noMemory"};
+inline constexpr int kReadingKindBits = 2;
+
+// A figure checked against a capital text: the length of its texts <<
+// kCheckKindBits | its kind. The texts, each ended by U+0000: the verdict,
+// for same and different the figure's fen value, amount shown and
+// converter's text, then the text's reading: its kind's index, then its texts
+// as a reading's answer has them.
+enum CheckKind : std::uint32_t {
+  kCheckSame,
+  kCheckDifferent,
+  kCheckFigureUnusable,
+  kCheckTextRefused,
+  kCheckNoMemory
+};
+inline constexpr std::array<std::string_view, 5> kCheckKindNames = {
+    "same", "different", "figureUnusable", "textRefused", "noMemory"};
+inline constexpr int kCheckKindBits = 3;
+
 // `units` with `low` in the low `lowBits` bits.
 constexpr std::uint32_t Packed(std::uint32_t units, std::uint32_t low, int lowBits) {
   return units << lowBits | low;

@@ -16,6 +16,7 @@
 
 #include "numtext/DecimalSeparator.h"
 #include "numtext/Utf8.h"
+#include "pages/CapitalCheck.h"
 #include "pages/CapitalTsv.h"
 #include "pages/Conversion.h"
 #include "pages/ErrorDisplay.h"
@@ -176,6 +177,89 @@ void WriteScheduleTexts(JsonWriter& json, Schedule schedule) {
   json.EndArray().EndObject().EndObject();
 }
 
+void WriteCapitalCodes(JsonWriter& json) {
+  json.BeginArray();
+  for (const CapitalCodeText& code : kCapitalCodes) {
+    json.BeginObject()
+        .Key("name")
+        .String(code.name)
+        .Key("message")
+        .String(code.message)
+        .Key("refusal")
+        .Bool(IsCapitalRefusal(code.code))
+        .EndObject();
+  }
+  json.EndArray();
+}
+
+// The texts of an answer, each ended by U+0000 (no text of the engine holds
+// one), written straight into the output.
+class AnswerTexts {
+ public:
+  // Room for `units` more than the texts given to Text.
+  explicit AnswerTexts(std::size_t units) : start_(OutputFor(units)), out_(start_) {}
+  void Text(std::string_view text) {
+    out_ = PutUtf16(text, out_);
+    *out_++ = u'\0';
+  }
+  void Number(std::uint64_t value) {
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    do {
+      *--at = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+    Text({at, static_cast<std::size_t>(end - at)});
+  }
+  std::uint32_t Length() const { return static_cast<std::uint32_t>(out_ - start_); }
+
+ private:
+  char16_t* start_;
+  char16_t* out_;
+};
+
+// The room a reading's texts take, at most: the numbers, the texts and the
+// lines of the notes.
+std::size_t ReadingUnits(const CapitalReading& reading) {
+  constexpr std::size_t kNoteUnits = 3 * 24 + 256;
+  return 3 * 24 + reading.canonical.size() + (reading.findings.size() + 1) * kNoteUnits;
+}
+
+void PutNote(AnswerTexts& texts, const CapitalNote& note) {
+  texts.Number(static_cast<unsigned>(note.code));
+  texts.Number(note.position);
+  texts.Text(ShownCapitalNote(note));
+}
+
+// The texts of a reading as Contract.h says; returns its kind.
+contract::ReadingKind PutReading(AnswerTexts& texts, const CapitalReading& reading) {
+  if (!reading.accepted) {
+    PutNote(texts, reading.refusal);
+    return contract::kReadingRefused;
+  }
+  texts.Number(reading.fen);
+  texts.Text(ShownYuan(reading.fen));
+  texts.Text(reading.canonical);
+  for (const CapitalNote& finding : reading.findings) PutNote(texts, finding);
+  return contract::kReadingAccepted;
+}
+
+contract::CheckKind CheckKindOf(CapitalCheckOutcome::Kind kind) {
+  using Kind = CapitalCheckOutcome::Kind;
+  switch (kind) {
+    case Kind::Same:
+      return contract::kCheckSame;
+    case Kind::Different:
+      return contract::kCheckDifferent;
+    case Kind::FigureUnusable:
+      return contract::kCheckFigureUnusable;
+    case Kind::TextRefused:
+      break;
+  }
+  return contract::kCheckTextRefused;
+}
+
 void WriteContract(JsonWriter& json) {
   using namespace contract;
   json.BeginObject()
@@ -205,6 +289,14 @@ void WriteContract(JsonWriter& json) {
       .Integer(kSeparatorRefused)
       .Key("separatorBits")
       .Integer(kSeparatorBits)
+      .Key("readingKinds")
+      .Strings(kReadingKindNames)
+      .Key("readingKindBits")
+      .Integer(kReadingKindBits)
+      .Key("checkKinds")
+      .Strings(kCheckKindNames)
+      .Key("checkKindBits")
+      .Integer(kCheckKindBits)
       .EndObject();
 }
 
@@ -323,7 +415,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_set_decimal_separator(std::uint32_t by
 
 // What the module reads once, as one JSON object in the output: how the
 // exports answer (`contract`), the fixed texts of the pages' tabs and
-// controls with the application's title (`labels`), both schedules
+// controls with the application's title (`labels`), the codes of the capital
+// texts read back (`capitalCodes`), both schedules
 // (`schedules`) and the texts that state their figures (`scheduleTexts`).
 // Returns its length in code units (0 when the memory is exhausted).
 EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
@@ -336,7 +429,9 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
     json.Key("labels").BeginObject().Key("applicationTitle").String(kApplicationTitle);
     for (const labels::NamedLabel& label : labels::kNamedLabels)
       json.Key(label.name).String(label.text);
-    json.EndObject().Key("schedules").BeginObject().Key("current");
+    json.EndObject().Key("capitalCodes");
+    WriteCapitalCodes(json);
+    json.Key("schedules").BeginObject().Key("current");
     WriteSchedule(json, kSalarySchedule);
     json.Key("previous");
     WriteSchedule(json, kSalaryOldSchedule);
@@ -349,6 +444,45 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_data() {
     return static_cast<std::uint32_t>(PutUtf16(json.Text(), start) - start);
   } catch (const std::bad_alloc&) {
     return 0;
+  }
+}
+
+// Reads the capital text in the input back. Returns the length of the answer
+// (in the output, which it may move) and its kind, packed as Contract.h says.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_read_capital(std::uint32_t bytes) {
+  try {
+    const CapitalReading reading = ReadCapital(Input(bytes));
+    AnswerTexts texts(ReadingUnits(reading));
+    const contract::ReadingKind kind = PutReading(texts, reading);
+    return Packed(texts.Length(), kind, contract::kReadingKindBits);
+  } catch (const std::bad_alloc&) {
+    return contract::kReadingNoMemory;
+  }
+}
+
+// Checks the figure in the first `figureBytes` of the input against the
+// capital text in the `textBytes` behind it. Returns the length of the answer
+// (in the output, which it may move) and its kind, packed as Contract.h says.
+EMSCRIPTEN_KEEPALIVE std::uint32_t feniko_check_capital(std::uint32_t figureBytes,
+                                                        std::uint32_t textBytes) {
+  try {
+    const char* const input = buffers().input.data();
+    const CapitalCheckOutcome outcome =
+        CheckCapital({input, figureBytes}, {input + figureBytes, textBytes});
+    const contract::CheckKind kind = CheckKindOf(outcome.kind);
+    AnswerTexts texts(outcome.verdict.size() + outcome.figureText.size() +
+                      ReadingUnits(outcome.reading) + 3 * 24);
+    texts.Text(outcome.verdict);
+    if (kind == contract::kCheckSame || kind == contract::kCheckDifferent) {
+      texts.Number(outcome.figureFen);
+      texts.Text(ShownYuan(outcome.figureFen));
+      texts.Text(outcome.figureText);
+    }
+    texts.Number(outcome.reading.accepted ? contract::kReadingAccepted : contract::kReadingRefused);
+    PutReading(texts, outcome.reading);
+    return Packed(texts.Length(), kind, contract::kCheckKindBits);
+  } catch (const std::bad_alloc&) {
+    return contract::kCheckNoMemory;
   }
 }
 

@@ -62,4 +62,8 @@ JsonWriter& JsonWriter::Null() {
   return Number("null");
 }
 
+JsonWriter& JsonWriter::Bool(bool value) {
+  return Number(value ? "true" : "false");
+}
+
 }  // namespace feniko::wasm

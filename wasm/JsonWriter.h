@@ -22,6 +22,7 @@ class JsonWriter {
   // A number written by the caller in JSON's own form ("3", "2.5").
   JsonWriter& Number(std::string_view text);
   JsonWriter& Null();
+  JsonWriter& Bool(bool value);
   template <typename Texts>
   JsonWriter& Strings(const Texts& texts) {
     BeginArray();

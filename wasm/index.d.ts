@@ -71,6 +71,79 @@ export type TaxOutcome =
       selectsIncome: false;
     };
 
+/** The names of the findings and refusals of a capital text read back, in the engine's order (`capitalCodes`). */
+export type CapitalCodeName =
+  | 'currencyPrefix'
+  | 'yuanVariant'
+  | 'traditionalForm'
+  | 'zhengVariant'
+  | 'optionalZero'
+  | 'wholeAfterJiao'
+  | 'leadingShi'
+  | 'empty'
+  | 'invalidUtf8'
+  | 'forbiddenCharacter'
+  | 'unknownCharacter'
+  | 'unitOutOfOrder'
+  | 'digitWithoutUnit'
+  | 'zeroBeforeUnit'
+  | 'unitWithoutDigit'
+  | 'wholeAfterFen'
+  | 'outOfRange'
+  | 'missingWhole'
+  | 'missingZero'
+  | 'strayZero'
+  | 'missingYuan'
+  | 'textAfterWhole';
+
+/** A finding in a capital text, or the reason it is refused, where it was met. */
+export interface CapitalNote {
+  code: CapitalCodeName;
+  /** The engine's message for the code ("此处须写“零”。"). */
+  message: string;
+  /** Where: the characters (code points) in front of it, from 0; a missing piece stands where it belongs. */
+  position: number;
+  /** The line the page shows: the place counted from 1, then the message ("第 3 字：此处须写“零”。"). */
+  shown: string;
+}
+
+/** A capital text read back. */
+export type CapitalReading =
+  | {
+      kind: 'accepted';
+      /** The exact amount in fen, as decimal digits ("168032"). */
+      fen: string;
+      /** The amount in yuan as the page shows it, with the decimal separator in force ("1680.32"). */
+      amount: string;
+      /** The converter's text for the amount. */
+      canonical: string;
+      /** What in the text differs from the converter's, in a form the rules allow; in the order of their positions. */
+      findings: CapitalNote[];
+    }
+  | { kind: 'refused'; refusal: CapitalNote };
+
+/** A figure checked against a capital text. */
+export interface CapitalCheck {
+  kind: 'same' | 'different' | 'figureUnusable' | 'textRefused';
+  /**
+   * The page's verdict line: "大小写金额一致：1680.32 元", "大小写金额不符：小写 … 元（…），大写 … 元（…）",
+   * the conversion page's message for an unusable figure, or the refusal's line.
+   */
+  verdict: string;
+  /** The figure's amount, for 'same' and 'different'. */
+  figure?: { fen: string; amount: string; canonical: string };
+  /** The text as readCapital reads it. */
+  reading: CapitalReading;
+}
+
+/** A code of `capitalCodes`. */
+export interface CapitalCode {
+  readonly name: CapitalCodeName;
+  readonly message: string;
+  /** true for a refusal, false for a finding. */
+  readonly refusal: boolean;
+}
+
 /** The names of the fixed texts in `labels`. */
 export type LabelName =
   | 'applicationTitle'
@@ -96,7 +169,13 @@ export type LabelName =
   | 'upperCaseCaption'
   | 'copy'
   | 'copied'
-  | 'numerals';
+  | 'numerals'
+  | 'checkTitle'
+  | 'checkFigureCaption'
+  | 'checkTextCaption'
+  | 'checkHint'
+  | 'check'
+  | 'checkFindingsCaption';
 
 export interface ScheduleLevel {
   /** The level's inclusive upper bound of taxable income in yuan; null for the top level. */
@@ -177,6 +256,14 @@ export interface Feniko {
   toCapitalTsvStream(
     source: AsyncIterable<Uint8Array | string> | Iterable<Uint8Array | string>,
   ): AsyncGenerator<Uint8Array, void, undefined>;
+  /**
+   * A capital text read back: the exact amount, the converter's text for it
+   * and the findings, or why the text must not stand ("壹仟陆佰捌拾元零叁角贰分"
+   * → fen "168032", an optionalZero finding at 7).
+   */
+  readCapital(text: string): CapitalReading;
+  /** Whether a figure as typed (read as toCapital reads it) and a capital text say the same amount. */
+  checkCapital(figure: string, text: string): CapitalCheck;
   /** The calculator page's answer for an income as typed; the schedule defaults to 'current'. */
   calculateTax(incomeText: string, schedule?: Schedule): TaxOutcome;
   /**
@@ -203,6 +290,8 @@ export interface Feniko {
    * confirmation, …), and `applicationTitle` ("Feniko").
    */
   readonly labels: { readonly [name in LabelName]: string };
+  /** Every finding and refusal code of readCapital, in the engine's order, frozen. */
+  readonly capitalCodes: readonly CapitalCode[];
 }
 
 /**

@@ -207,6 +207,35 @@ function setUpConverter(section) {
   });
 }
 
+// The check of a capital text against a figure: the engine's verdict line,
+// then the text's findings, each as the engine words it; the region is a
+// status, read out whenever it changes.
+function setUpCheck(section) {
+  const figure = section.querySelector('#check-figure');
+  const text = section.querySelector('#check-text');
+  const verdict = section.querySelector('#check-verdict');
+  const findings = section.querySelector('#check-findings');
+  const list = findings.querySelector('ul');
+
+  const check = () => {
+    const outcome = feniko.checkCapital(figure.value, text.value);
+    verdict.dataset.kind = outcome.kind;
+    verdict.textContent = outcome.verdict;
+    const notes = outcome.reading.kind === 'accepted' && outcome.kind !== 'figureUnusable' ? outcome.reading.findings : [];
+    list.replaceChildren(...notes.map((note) => {
+      const item = document.createElement('li');
+      item.textContent = note.shown;
+      item.dataset.code = note.code;
+      return item;
+    }));
+    findings.hidden = notes.length === 0;
+    if (narrow.matches) bringIntoView([verdict, findings.hidden ? verdict : findings]);
+  };
+  onClick(section, 'check', check);
+  onEnterReleased(figure, check);
+  onEnterReleased(text, check);
+}
+
 // On a narrow screen the tabs are one row that scrolls sideways: the
 // current one is scrolled into the row (the page itself does not move).
 function showInTabRow(link) {
@@ -264,6 +293,7 @@ async function start() {
   window.addEventListener('languagechange', () => applyDecimalSeparator());
   for (const section of document.querySelectorAll('.calculator')) setUpCalculator(section);
   setUpConverter(document.getElementById('rmb'));
+  setUpCheck(document.getElementById('rmb'));
   for (const dialog of document.querySelectorAll('dialog')) {
     onClick(dialog, 'close', () => dialog.close());
   }

@@ -4,7 +4,10 @@
 // ratio; every timing is the fastest of alternating runs (on a shared
 // machine, the run least disturbed by the rest of it).
 //
-//   node bench/wasm/bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS]
+//   node bench/wasm/bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS [read]]
+//
+// With `read`, only the capital texts read back (the part that takes seconds,
+// not minutes, for running it several times on a busy machine).
 
 import { spawnSync } from 'node:child_process';
 import { closeSync, mkdtempSync, openSync, readFileSync, rmSync, writeFileSync, writeSync } from 'node:fs';
@@ -15,9 +18,9 @@ import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { fullLengthAmounts } from '../../wasm/tests/cases.mjs';
 
-const [packageDir, cli, nzhDir, countText = '1000000'] = process.argv.slice(2);
+const [packageDir, cli, nzhDir, countText = '1000000', only] = process.argv.slice(2);
 if (!packageDir || !cli || !nzhDir) {
-  console.error('usage: node bench/wasm/bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS]');
+  console.error('usage: node bench/wasm/bench.mjs PACKAGE_DIR FENIKO_CLI NZH_DIR [AMOUNTS [read]]');
   process.exit(2);
 }
 const count = Number(countText);
@@ -55,6 +58,57 @@ function report(name, ours, peerName, peer) {
     : `we take ${(ours / peer).toFixed(2)}× the time of ${peerName}`;
   console.log(`${name}: ${perCall(ours)}; ${peerName}: ${perCall(peer)}; ${ratio}`);
 }
+
+// Reading a full-length text back, once per call, beside writing it (the
+// same amounts, in the same run) and beside nzh's decoder of capital
+// numerals. nzh reads no 元, 角 or 分 (its maintainer: the decoder is not
+// meant for money), so it gets the texts of the whole yuan, without 元整,
+// and only those it reads to the right number; we read the same amounts'
+// whole texts.
+{
+  const whole = amounts.map((amount) => amount.replace(/\.\d+$/, '.00'));
+  const written = whole.map((amount) => feniko.toCapital(amount).text);
+  const forNzh = written.map((text) => text.slice(0, -2));
+  const readable = forNzh.map((text, i) => nzh.cn.decodeB(text) === Number(whole[i].slice(0, -3)));
+  const ours = written.filter((_, i) => readable[i]);
+  const theirs = forNzh.filter((_, i) => readable[i]);
+  const texts = amounts.map((amount) => feniko.toCapital(amount).text);
+  for (let i = 0; i < count; i += 9973) {
+    if (feniko.readCapital(texts[i]).fen !== amounts[i].replace('.', '').replace(/^0+/, '')) {
+      throw new Error(`readCapital does not read ${texts[i]} back as ${amounts[i]}`);
+    }
+  }
+  const [reading, writing] = timeInTurns([
+    () => {
+      let n = 0;
+      for (let i = 0; i < count; i++) n += feniko.readCapital(texts[i]).fen.length;
+      return n;
+    },
+    () => {
+      let n = 0;
+      for (let i = 0; i < count; i++) n += feniko.toCapital(amounts[i]).text.length;
+      return n;
+    },
+  ]);
+  report('readCapital per call', reading, 'toCapital writing the same amounts', writing);
+  const [readingWhole, decoding] = timeInTurns([
+    () => {
+      let n = 0;
+      for (let i = 0; i < ours.length; i++) n += feniko.readCapital(ours[i]).fen.length;
+      return n;
+    },
+    () => {
+      let n = 0;
+      for (let i = 0; i < theirs.length; i++) n += nzh.cn.decodeB(theirs[i]);
+      return n;
+    },
+  ]);
+  const per = (ms) => `${((ms * 1000) / ours.length).toFixed(3)} µs/text`;
+  console.log(`readCapital per call, ${ours.length} whole-yuan texts: ${per(readingWhole)}; nzh decodeB: ` +
+    `${per(decoding)}; nzh decodeB takes ${(decoding / readingWhole).toFixed(1)}× our time`);
+  console.log(`reading/writing: ${(reading / writing).toFixed(2)}; nzh decodeB/reading: ${(decoding / readingWhole).toFixed(1)}`);
+}
+if (only === 'read') process.exit(sink === 0 ? 1 : 0);
 
 // Once per amount, from JavaScript.
 const [oneByOne, nzhOneByOne] = timeInTurns([

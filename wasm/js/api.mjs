@@ -20,6 +20,10 @@ const CONTRACT = Object.freeze({
   tsvStateBits: 2,
   separatorRefused: 1,
   separatorBits: 1,
+  readingKinds: ['accepted', 'refused', 'noMemory'],
+  readingKindBits: 2,
+  checkKinds: ['same', 'different', 'figureUnusable', 'textRefused', 'noMemory'],
+  checkKindBits: 3,
 });
 const CAPITAL_KIND_MASK = (1 << CONTRACT.capitalKindBits) - 1;
 const CAPITAL_NO_MEMORY = CONTRACT.capitalKinds.indexOf('noMemory');
@@ -27,6 +31,10 @@ const TAX_NO_MEMORY = CONTRACT.taxKinds.indexOf('noMemory');
 const TSV_STATE_MASK = (1 << CONTRACT.tsvStateBits) - 1;
 const TSV_DONE = CONTRACT.tsvStates.indexOf('done');
 const TSV_NO_MEMORY = CONTRACT.tsvStates.indexOf('noMemory');
+const READING_KIND_MASK = (1 << CONTRACT.readingKindBits) - 1;
+const READING_NO_MEMORY = CONTRACT.readingKinds.indexOf('noMemory');
+const CHECK_KIND_MASK = (1 << CONTRACT.checkKindBits) - 1;
+const CHECK_HAS_FIGURE = new Set(['same', 'different']);
 // The .wasm's exports that the module calls, each by its name there.
 const EXPORTS = Object.freeze({
   reserve: 'feniko_reserve',
@@ -41,6 +49,8 @@ const EXPORTS = Object.freeze({
   tsvOutput: 'feniko_tsv_output',
   capitalTsv: 'feniko_capital_tsv',
   capitalTsvMore: 'feniko_capital_tsv_more',
+  readCapital: 'feniko_read_capital',
+  checkCapital: 'feniko_check_capital',
 });
 const SCHEDULES = { current: 0, previous: 1 };
 // A batch goes through the module's memory this many amounts at a time, and
@@ -61,6 +71,9 @@ const MAX_STRING_UNITS = (1 << 29) - 24;
 // Texts up to this many code units are read in one call of fromCharCode;
 // longer ones through TextDecoder. A capital text has at most 30.
 const SHORT_TEXT = 32;
+// Answers up to this many code units are read in one call of fromCharCode
+// with the units as its arguments.
+const ANSWER_UNITS = 2048;
 
 function describe(value) {
   if (value === null || value === undefined) return String(value);
@@ -505,6 +518,69 @@ function createFeniko(exports) {
     };
   }
 
+  // Two texts one after the other in the input; returns the size of each.
+  function putPair(first, second, what) {
+    const length = first.length + second.length;
+    if (length > MAX_TEXT_UNITS) throw tooLong(what, length);
+    if (length * 3 > inputCapacity) reserve(length * 3, what);
+    views();
+    const firstBytes = put(first, inputAt, inputAt + inputCapacity);
+    return [firstBytes, put(second, inputAt + firstBytes, inputAt + inputCapacity)];
+  }
+
+  // The answer's texts, each ended by U+0000, from the output (which the
+  // call may have moved). A reading's answer is some 100 code units: one
+  // call of fromCharCode makes it quicker than TextDecoder.
+  function answerTexts(count) {
+    outputAt = call.output() >>> 1;
+    views();
+    const text = count <= ANSWER_UNITS ? String.fromCharCode.apply(null, units.subarray(outputAt, outputAt + count))
+      : take(outputAt, count);
+    return text.split('\0');
+  }
+
+  // A note's three texts from `at`: its code's index, position and line.
+  function note(texts, at) {
+    const code = capitalCodes[Number(texts[at])];
+    return { code: code.name, message: code.message, position: Number(texts[at + 1]), shown: texts[at + 2] };
+  }
+  // A reading of `kind` from its texts at `at`, as Contract.h lays them out.
+  function reading(kind, texts, at) {
+    if (CONTRACT.readingKinds[kind] === 'refused') return { kind: 'refused', refusal: note(texts, at) };
+    const findings = [];
+    // The texts end with an empty one, behind the last U+0000.
+    for (let i = at + 3; i + 3 < texts.length; i += 3) findings.push(note(texts, i));
+    return { kind: 'accepted', fen: texts[at], amount: texts[at + 1], canonical: texts[at + 2], findings };
+  }
+
+  function readCapital(text) {
+    requireString(text, 'readCapital: the text');
+    const packed = call.readCapital(putInput(text, 'readCapital: the text'));
+    shrink();
+    const kind = packed & READING_KIND_MASK;
+    if (kind === READING_NO_MEMORY) throw noMemory('readCapital', text.length);
+    return reading(kind, answerTexts(packed >>> CONTRACT.readingKindBits), 0);
+  }
+
+  function checkCapital(figure, text) {
+    requireString(figure, 'checkCapital: the figure');
+    requireString(text, 'checkCapital: the text');
+    const [figureBytes, textBytes] = putPair(figure, text, 'checkCapital: the figure and the text');
+    const packed = call.checkCapital(figureBytes, textBytes);
+    shrink();
+    const kind = CONTRACT.checkKinds[packed & CHECK_KIND_MASK];
+    if (kind === 'noMemory') throw noMemory('checkCapital', figure.length + text.length);
+    const texts = answerTexts(packed >>> CONTRACT.checkKindBits);
+    const outcome = { kind, verdict: texts[0] };
+    let at = 1;
+    if (CHECK_HAS_FIGURE.has(kind)) {
+      outcome.figure = { fen: texts[1], amount: texts[2], canonical: texts[3] };
+      at = 4;
+    }
+    outcome.reading = reading(Number(texts[at]), texts, at + 1);
+    return outcome;
+  }
+
   let separator = '.';
   function setDecimalSeparator(text) {
     requireString(text, 'setDecimalSeparator: the separator');
@@ -527,7 +603,7 @@ function createFeniko(exports) {
   if (disagreeing.length > 0) {
     throw new Error(`loadFeniko: the .wasm is not this module's engine: it answers otherwise in ${disagreeing.join(', ')}`);
   }
-  const { schedules, scheduleTexts, labels } = deepFreeze(data);
+  const { schedules, scheduleTexts, labels, capitalCodes } = deepFreeze(data);
 
   return Object.freeze({
     toCapital,
@@ -535,6 +611,8 @@ function createFeniko(exports) {
     toCapitalTsv,
     toCapitalTsvStream,
     calculateTax,
+    readCapital,
+    checkCapital,
     setDecimalSeparator,
     get decimalSeparator() {
       return separator;
@@ -545,6 +623,7 @@ function createFeniko(exports) {
     schedules,
     scheduleTexts,
     labels,
+    capitalCodes,
   });
 }
 

@@ -72,6 +72,11 @@ test('arguments of the wrong type are TypeErrors, and the module goes on working
     () => feniko.calculateTax('5000', 'Current'),
     () => feniko.calculateTax('5000', 0),
     () => feniko.setDecimalSeparator(44),
+    () => feniko.readCapital(10000),
+    () => feniko.readCapital(),
+    () => feniko.checkCapital(100, '壹佰元整'),
+    () => feniko.checkCapital('100'),
+    () => feniko.checkCapital('100', ['壹佰元整']),
   ];
   for (const call of calls) assert.throws(call, TypeError, call.toString());
   assert.throws(() => feniko.toCapitalBatch(['1', 2]), /amount 1 must be a string, not a number/);
@@ -79,6 +84,72 @@ test('arguments of the wrong type are TypeErrors, and the module goes on working
   assert.throws(() => feniko.toCapital(null), /the amount must be a string, not null$/);
   assert.throws(() => feniko.toCapital([]), /the amount must be a string, not an array$/);
   assert.deepEqual(feniko.toCapital('105.30'), { kind: 'result', text: '壹佰零伍元叁角' });
+});
+
+const note = (code, position) => {
+  const { message } = feniko.capitalCodes.find((c) => c.name === code);
+  return { code, message, position, shown: `第 ${position + 1} 字：${message}` };
+};
+
+test('readCapital gives the exact amount, the converter\'s text and each finding, or the refusal and where', () => {
+  const accepted = (fen, amount, canonical, findings = []) => ({ kind: 'accepted', fen, amount, canonical, findings });
+  const cases = [
+    ['壹仟陆佰捌拾元叁角贰分', accepted('168032', '1680.32', '壹仟陆佰捌拾元叁角贰分')],
+    ['人民币壹仟陆佰捌拾元零叁角贰分', accepted('168032', '1680.32', '壹仟陆佰捌拾元叁角贰分',
+      [note('currencyPrefix', 0), note('optionalZero', 10)])],
+    ['貳萬圓正', accepted('2000000', '20000.00', '贰万元整',
+      [note('traditionalForm', 0), note('traditionalForm', 1), note('traditionalForm', 2), note('zhengVariant', 3)])],
+    ['玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分',
+      accepted('999999999999999', '9999999999999.99', '玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分')],
+    ['拾万元整', accepted('10000000', '100000.00', '壹拾万元整', [note('leadingShi', 0)])],
+    ['', { kind: 'refused', refusal: note('empty', 0) }],
+    ['陆仟柒元壹角肆分', { kind: 'refused', refusal: note('missingZero', 2) }],
+    ['一百元整', { kind: 'refused', refusal: note('forbiddenCharacter', 0) }],
+    ['壹拾万亿元整', { kind: 'refused', refusal: note('outOfRange', 0) }],
+  ];
+  for (const [text, expected] of cases) {
+    assert.deepEqual(feniko.readCapital(text), expected, text);
+  }
+  // Positions count characters beyond the first plane as one, as the engine does.
+  assert.deepEqual(feniko.readCapital('😀壹元整').refusal, note('unknownCharacter', 0));
+  assert.deepEqual(feniko.readCapital('壹元😀').refusal, note('unknownCharacter', 2));
+  assert.deepEqual(feniko.readCapital('😀😀一').refusal.position, 0);
+  // A long text and one after it, with the memory grown between.
+  assert.equal(feniko.readCapital('壹'.repeat(300000)).kind, 'refused');
+  assert.equal(feniko.readCapital('壹元整').fen, '100');
+});
+
+test('checkCapital says same, different (both amounts), the figure unusable, or the text refused', () => {
+  const same = feniko.checkCapital('1,680.32'.replace(',', ''), '人民币壹仟陆佰捌拾元叁角贰分');
+  assert.equal(same.kind, 'same');
+  assert.equal(same.verdict, '大小写金额一致：1680.32 元');
+  assert.deepEqual(same.figure, { fen: '168032', amount: '1680.32', canonical: '壹仟陆佰捌拾元叁角贰分' });
+  assert.deepEqual(same.reading.findings, [note('currencyPrefix', 0)]);
+  const different = feniko.checkCapital('1680.32', '壹仟陆佰捌拾元贰角叁分');
+  assert.equal(different.kind, 'different');
+  assert.equal(different.verdict, '大小写金额不符：小写 1680.32 元（壹仟陆佰捌拾元叁角贰分），大写 1680.23 元（壹仟陆佰捌拾元贰角叁分）');
+  assert.equal(different.reading.fen, '168023');
+  // The figure read as toCapital reads it: the same fen rounding.
+  assert.equal(feniko.checkCapital('0.125', '壹角贰分').kind, 'same');
+  const unusable = feniko.checkCapital('abc', '壹元整');
+  assert.deepEqual(unusable, { kind: 'figureUnusable', verdict: feniko.toCapital('abc').message, reading: feniko.readCapital('壹元整') });
+  assert.equal(feniko.checkCapital('-5', '壹元整').verdict, feniko.toCapital('-5').message);
+  const refused = feniko.checkCapital('100', '壹佰元');
+  assert.equal(refused.kind, 'textRefused');
+  assert.deepEqual(refused.reading, { kind: 'refused', refusal: note('missingWhole', 3) });
+  assert.equal(refused.verdict, '第 4 字：到“元”为止的金额后须写“整”。');
+  assert.equal(refused.figure, undefined);
+});
+
+test('the capital codes are the engine\'s, named as the declarations name them, frozen', async () => {
+  const declarations = await readFile(join(packageDir, 'index.d.ts'), 'utf8');
+  const declared = /export type CapitalCodeName =([^;]*);/.exec(declarations)[1].match(/'[A-Za-z0-9]+'/g).map((name) => name.slice(1, -1));
+  assert.deepEqual(feniko.capitalCodes.map((code) => code.name), declared);
+  assert.equal(new Set(declared).size, declared.length);
+  assert.deepEqual(feniko.capitalCodes.find((code) => code.name === 'missingZero'),
+    { name: 'missingZero', message: '此处须写“零”。', refusal: true });
+  assert.equal(feniko.capitalCodes.find((code) => code.name === 'currencyPrefix').refusal, false);
+  assert.ok(Object.isFrozen(feniko.capitalCodes) && Object.isFrozen(feniko.capitalCodes[0]));
 });
 
 test('long and non-ASCII texts, which make the memory grow, leave every later answer right', () => {

@@ -95,3 +95,66 @@ export function variedIncomes(count, seed, separator = '.') {
   }
   return incomes;
 }
+
+const NONZERO = '壹贰叁肆伍陆柒捌玖';
+const TRADITIONAL = { 贰: '貳', 陆: '陸', 亿: '億', 万: '萬', 元: '圓' };
+// Every form the rules allow beside the converter's: each a change of a text
+// that applies to some texts (null where it does not).
+const VARIANTS = [
+  (text) => `人民币${text}`,
+  (text) => (text.includes('元') ? text.replace('元', '圆') : null),
+  (text) => (/[贰陆亿万元]/.test(text) ? text.replace(/[贰陆亿万元]/g, (c) => TRADITIONAL[c]) : null),
+  (text) => (text.endsWith('整') ? `${text.slice(0, -1)}正` : null),
+  (text) => (new RegExp(`元[${NONZERO}]角`).test(text) ? text.replace(/元(?=.角)/, '元零') : null),
+  (text) => (new RegExp(`[万亿][${NONZERO}]仟`).test(text) ? text.replace(new RegExp(`([万亿])(?=[${NONZERO}]仟)`), '$1零') : null),
+  (text) => (text.endsWith('角') ? `${text}整` : null),
+  (text) => (text.startsWith('壹拾') ? text.slice(1) : null),
+];
+// What a slip of the pen puts in a text: its own characters, those the rules
+// forbid, and others.
+const SLIPS = ['零', '壹', '拾', '佰', '仟', '万', '亿', '元', '角', '分', '整', '正', '一', '十', '两', '毛', '〇', '5', 'a', ' ', '。', '人民币', '😀'];
+
+// Capital texts to read back, from the converter's own texts (`write` gives
+// the text of an amount in yuan): a spread of amounts, full length and
+// short, each in every variant form that applies to it, and each changed by a
+// slip (a character left out, doubled, swapped or put in), which the rules
+// mostly refuse. Plus the texts with no amount and beyond the range.
+export function capitalTexts(count, seed, write) {
+  const { below, pick, digits } = generator(seed);
+  const texts = ['', '人民币', '壹拾万亿元整', '玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分', '零元整', '\ufffd', '壹佰元', '壹佰元零伍分整', '壹元整伍角'];
+  while (texts.length < count) {
+    const yuan = pick([() => digits(13), () => digits(1 + below(13)), () => '0'])();
+    const text = write(`${yuan}.${digits(2)}`);
+    if (text === '') continue;
+    texts.push(text);
+    for (const variant of VARIANTS) {
+      const changed = variant(text);
+      if (changed !== null) texts.push(changed);
+    }
+    const at = below(text.length);
+    texts.push(pick([
+      () => text.slice(0, at) + text.slice(at + 1),
+      () => text.slice(0, at) + text[at] + text.slice(at),
+      () => text.slice(0, at) + text[at + 1 === text.length ? 0 : at + 1] + text[at] + text.slice(at + 2),
+      () => text.slice(0, at) + pick(SLIPS) + text.slice(at),
+    ])());
+  }
+  return texts;
+}
+
+// Figures beside capital texts: each text with the amount it says, with
+// another amount, and with a figure that is no amount.
+export function capitalPairs(count, seed, write) {
+  const { below, pick, digits } = generator(seed);
+  const texts = capitalTexts(count, seed, write);
+  return texts.map((text, i) => {
+    const figure = variedAmounts(1, seed + i)[0];
+    const own = `${digits(1 + below(12))}.${digits(2)}`;
+    return pick([
+      () => [own, write(own)],
+      () => [own, text],
+      () => [figure, text],
+      () => [pick(['', 'abc', '-5', '1e13', '10000000000000']), text],
+    ])();
+  });
+}

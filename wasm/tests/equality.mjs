@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { runCli as runCliWith, taxAnswers, tsvLines } from '../../cli/tests/answers.mjs';
-import { variedAmounts, variedIncomes } from './cases.mjs';
+import { capitalPairs, capitalTexts, variedAmounts, variedIncomes } from './cases.mjs';
 
 const [packageDir, cli, randomText = '100000'] = process.argv.slice(2);
 if (!packageDir || !cli) {
@@ -56,6 +56,21 @@ const taxTsvLine = (income, outcome) =>
   outcome.kind === 'result'
     ? `${income}\tok\t${outcome.figures.join('\t')}\n`
     : `${income}\tmessage\t${outcome.message}\n`;
+const findingsField = (reading) => reading.findings.map((note) => `${note.code}@${note.position}`).join(',');
+const refusalFields = ({ code, position, message }) => `refused\t${code}\t${position}\t${message}`;
+const readTsvLine = (text, reading) =>
+  `${text}\t${reading.kind === 'accepted'
+    ? `ok\t${reading.amount}\t${reading.canonical}\t${findingsField(reading)}`
+    : refusalFields(reading.refusal)}\n`;
+function checkTsvLine(figure, text, { kind, verdict, figure: shown, reading }) {
+  const fields = {
+    same: () => `same\t${reading.amount}\t${reading.canonical}\t${findingsField(reading)}`,
+    different: () => `different\t${shown.amount}\t${shown.canonical}\t${reading.amount}\t${reading.canonical}\t${findingsField(reading)}`,
+    figureUnusable: () => `unusable\t${verdict}`,
+    textRefused: () => refusalFields(reading.refusal),
+  }[kind]();
+  return `${figure}\t${text}\t${fields}\n`;
+}
 const taxShown = (outcome) => `${outcome.kind === 'result' ? outcome.lines.join('\n') : outcome.message}\n`;
 
 let compared = 0;
@@ -96,6 +111,17 @@ async function compareUnder(separator, env, count, seed) {
   compare(`toCapitalBatch [${separator}] against toCapital`, amounts,
     outcomes.map((o) => `${JSON.stringify(o)}\n`).join(''), batch.map((o) => `${JSON.stringify(o)}\n`).join(''));
 
+  // Capital texts read back, and checked against figures.
+  const write = (amount) => feniko.toCapital(amount.replace('.', separator)).text;
+  const texts = [...fixed, ...capitalTexts(Math.ceil(count / 4), seed + 2, write)];
+  compare(`read --tsv [${separator}] readCapital`, texts, runCli(['read', '--tsv'], texts, env),
+    texts.map((text) => readTsvLine(text, feniko.readCapital(text))).join(''));
+  // A TAB ends the figure of a line.
+  const pairs = [...fixed.map((text) => ['1', text]), ...capitalPairs(Math.ceil(count / 4), seed + 3, write)]
+    .filter(([figure]) => !figure.includes('\t'));
+  compare(`check --tsv [${separator}] checkCapital`, pairs, runCli(['check', '--tsv'], pairs.map((pair) => pair.join('\t')), env),
+    pairs.map(([figure, text]) => checkTsvLine(figure, text, feniko.checkCapital(figure, text))).join(''));
+
   for (const [schedule, old] of [['current', []], ['previous', ['--old']]]) {
     const taxes = incomes.map((income) => feniko.calculateTax(income, schedule));
     compare(`tax --tsv ${old.join('')} [${separator}]`, incomes, runCli(['tax', ...old, '--tsv'], incomes, env),
@@ -104,7 +130,8 @@ async function compareUnder(separator, env, count, seed) {
     compare(`tax ${old.join('')} [${separator}]`, incomes, runCli(['tax', ...old], incomes, env),
       taxes.map(taxShown).join('\n'), taxAnswers);
   }
-  console.log(`  separator ${separator}: ${amounts.length} amounts, ${incomes.length} incomes (each schedule)`);
+  console.log(`  separator ${separator}: ${amounts.length} amounts, ${incomes.length} incomes (each schedule), ` +
+    `${texts.length} capital texts, ${pairs.length} figures and texts`);
 }
 
 const locales = mkdtempSync(join(tmpdir(), 'feniko-equality-'));

@@ -24,6 +24,10 @@ const VIEWS = [
   { view: 'rmb', typed: '123456789012.34', copy: true, name: 'rmb with a 15-digit amount, copied' },
   { view: 'rmb', typed: 'abc', name: 'rmb with its message' },
   { view: 'rmb', typed: '-5', name: 'rmb with the error box' },
+  { view: 'rmb', checked: ['1680.32', '人民币壹仟陆佰捌拾元零叁角贰分'], name: 'rmb, a check: the same, with findings' },
+  { view: 'rmb', checked: ['1680.32', '壹仟陆佰捌拾元贰角叁分'], name: 'rmb, a check: different' },
+  { view: 'rmb', checked: ['100', '壹佰元'], name: 'rmb, a check: the text refused' },
+  { view: 'rmb', checked: ['abc', '壹佰元整'], name: 'rmb, a check: the figure unusable' },
 ];
 const SCHEMES = ['light', 'dark'];
 const WIDTHS = [360, 1280];
@@ -50,13 +54,19 @@ for (const { colorScheme, width, locale, separator } of RUNS) {
       // page's policy would refuse.
       await page.evaluate(AXE);
       const failures = [];
-      for (const { view, typed, copy, name } of VIEWS) {
+      for (const { view, typed, copy, checked, name } of VIEWS) {
         await page.evaluate((v) => (location.hash = v), view);
         await page.locator(`#${view}`).waitFor();
         if (typed !== undefined) {
           const box = page.locator(`#${view} input.amount`);
           await box.fill(typed.replace('.', separator));
           await box.press('Enter');
+        }
+        if (checked !== undefined) {
+          await page.locator('#check-figure').fill(checked[0].replace('.', separator));
+          await page.locator('#check-text').fill(checked[1]);
+          await page.locator('#check-text').press('Enter');
+          await page.locator('#check-verdict:not(:empty)').waitFor();
         }
         if (copy) {
           await page.getByRole('button', { name: '复制结果' }).click();

@@ -6,8 +6,9 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import { runCli, taxAnswers, tsvAnswer, tsvLines } from '../../cli/tests/answers.mjs';
-import { variedAmounts } from '../../wasm/tests/cases.mjs';
+import { capitalPairs, variedAmounts } from '../../wasm/tests/cases.mjs';
 import { engineSchedules, openPage, servePageToChromium } from './lib.mjs';
 
 const CLI = process.env.FENIKO_CLI ?? new URL('../../build/release/cli/feniko-cli', import.meta.url).pathname;
@@ -59,6 +60,26 @@ function cliCapital(amounts) {
   return answers;
 }
 
+// The figures and capital texts of the module's comparison with feniko-cli:
+// texts the converter writes, each variant the rules allow, slips of the pen
+// the rules refuse, and figures that are no amount. A TAB would end the
+// figure of a line of feniko-cli's input.
+async function checkPairs(count) {
+  const packageDir = process.env.FENIKO_PACKAGE ?? new URL('../../build/wasm/wasm/package', import.meta.url).pathname;
+  const { loadFeniko } = await import(pathToFileURL(`${packageDir}/node.mjs`).href);
+  const feniko = await loadFeniko();
+  return capitalPairs(count, 27, (amount) => feniko.toCapital(amount).text).filter(([figure, text]) => !/[\t\n\r]/.test(figure + text));
+}
+
+// Per pair, what feniko-cli check shows: the verdict line, and for the same
+// or a different amount a line per finding (answers are separated by one
+// blank line).
+function cliCheck(pairs) {
+  const answers = runCli(CLI, ['check'], pairs.map((pair) => pair.join('\t')), CLI_ENV).replace(/\n$/, '').split('\n\n').map((answer) => answer.split('\n'));
+  assert.equal(answers.length, pairs.length);
+  return answers;
+}
+
 const served = servePageToChromium();
 
 // Enter in the box runs the page's own handler; the answers are read off the
@@ -97,6 +118,39 @@ function pageCapital(page, amounts) {
     });
   }, amounts);
 }
+
+// The check typed in the page's boxes, Enter in the text's box: the verdict
+// and the findings as shown.
+function pageCheck(page, pairs) {
+  return page.evaluate((pairs) => {
+    const figure = document.getElementById('check-figure');
+    const text = document.getElementById('check-text');
+    const verdict = document.getElementById('check-verdict');
+    const findings = document.getElementById('check-findings');
+    return pairs.map(([typedFigure, typedText]) => {
+      figure.value = typedFigure;
+      text.value = typedText;
+      for (const type of ['keydown', 'keyup']) text.dispatchEvent(new KeyboardEvent(type, { key: 'Enter', bubbles: true }));
+      const lines = findings.hidden ? [] : [...findings.querySelectorAll('li')].map((item) => item.textContent);
+      return [verdict.textContent, ...lines];
+    });
+  }, pairs);
+}
+
+test('the page checks capital texts against figures as feniko-cli check does', async () => {
+  const { context, page, watcher } = await openPage(served.browser, served.address, { view: 'rmb' });
+  try {
+    const pairs = await checkPairs(1500);
+    const shown = await pageCheck(page, pairs);
+    const expected = cliCheck(pairs);
+    shown.forEach((answer, i) => assert.deepEqual(answer, expected[i], `check ${JSON.stringify(pairs[i])}`));
+    const kinds = new Set(shown.map(([verdict]) => verdict.slice(0, 6)));
+    console.log(`compared with feniko-cli check: ${pairs.length} figures and capital texts (${kinds.size} kinds of verdict opening)`);
+    watcher.check();
+  } finally {
+    await context.close();
+  }
+});
 
 test('the page answers as feniko-cli does', async () => {
   const { context, page, watcher } = await openPage(served.browser, served.address);

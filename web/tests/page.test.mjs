@@ -145,8 +145,13 @@ describe('tax calculators', () => {
           await page.evaluate((v) => (location.hash = v), view);
           const description = await describedBy(page.locator(`#${view} input.amount`));
           assert.match(description, /小数点请用“,”.*5000,5/, view);
-          assert.ok(await page.locator(`#${view} .note.separator`).isVisible(), view);
+          assert.ok(await page.locator(`#${view} .entry .note.separator`).isVisible(), view);
         }
+        // The check's figure box takes the same separator, and says so.
+        assert.match(await describedBy(page.locator('#check-figure')), /小数点请用“,”/);
+        await page.locator('#check-figure').fill('100,5');
+        await typeAndEnter(page.locator('#check-text'), '壹佰元伍角');
+        assert.equal(await page.locator('#check-verdict').textContent(), '大小写金额一致：100,50 元');
       },
       { locale: 'de-DE' },
     ));
@@ -158,7 +163,7 @@ describe('tax calculators', () => {
         for (const view of ['calc-new', 'calc-old', 'rmb']) {
           await page.evaluate((v) => (location.hash = v), view);
           assert.doesNotMatch(await describedBy(page.locator(`#${view} input.amount`)), /小数点/, view);
-          assert.equal(await page.locator(`#${view} .note.separator`).isVisible(), false, view);
+          assert.equal(await page.locator(`#${view} .entry .note.separator`).isVisible(), false, view);
         }
       },
       { locale: 'en-US' },
@@ -306,6 +311,17 @@ describe('printed', () => {
         boxes: ['105.30', '壹佰零伍元叁角'],
       });
     }));
+
+  test('a check prints with its boxes, its verdict and its findings', () =>
+    onPage('rmb', async (page) => {
+      await page.getByRole('textbox', { name: '小写金额：', exact: true }).fill('100');
+      await typeAndEnter(page.getByRole('textbox', { name: '大写金额：', exact: true }), '人民币壹佰元整');
+      assert.deepEqual(await printed(page), {
+        texts: ['人民币大小写转换', '人民币小写金额：', '人民币大写金额：', '大小写金额核对', '小写金额：', '大写金额：',
+          '大小写金额一致：100.00 元', '大写金额的写法：', '第 1 字：金额前写有“人民币”。'],
+        boxes: ['', '', '100', '人民币壹佰元整'],
+      });
+    }));
 });
 
 describe('capital converter', () => {
@@ -372,7 +388,7 @@ describe('capital converter', () => {
         // The next conversion takes the confirmation away.
         await typeAndEnter(box(page), '5');
         await confirmation.waitFor({ state: 'detached' });
-        assert.equal(await page.getByRole('status').textContent(), '');
+        assert.equal(await page.locator('#copy-status').textContent(), '');
       },
       { permissions: ['clipboard-read', 'clipboard-write'] },
     ));
@@ -388,7 +404,7 @@ describe('capital converter', () => {
       const dialog = page.getByRole('alertdialog', { name: 'Feniko' });
       await dialog.waitFor();
       assert.equal(await dialog.locator('#failure-text').textContent(), 'Write permission denied.');
-      assert.equal(await page.getByRole('status').textContent(), '');
+      assert.equal(await page.locator('#copy-status').textContent(), '');
       await page.keyboard.press('Enter');
       await dialog.waitFor({ state: 'hidden' });
     }));
@@ -403,6 +419,69 @@ describe('capital converter', () => {
         ['', '', ''],
       );
       assert.equal((await selection(page)).id, 'money');
+    }));
+});
+
+describe('capital check', () => {
+  const figure = (page) => page.getByRole('textbox', { name: '小写金额：', exact: true });
+  const text = (page) => page.getByRole('textbox', { name: '大写金额：', exact: true });
+  const answer = async (page) => ({
+    kind: await page.locator('#check-verdict').getAttribute('data-kind'),
+    verdict: await page.locator('#check-verdict').textContent(),
+    findings: await page.locator('#check-findings li:visible').allTextContents(),
+  });
+
+  test('same, different, refused and an unusable figure: the engine\'s verdict and each finding, in a status', () =>
+    onPage('rmb', async (page) => {
+      const cases = [
+        ['1680.32', '人民币壹仟陆佰捌拾元零叁角贰分', {
+          kind: 'same', verdict: '大小写金额一致：1680.32 元',
+          findings: ['第 1 字：金额前写有“人民币”。', '第 11 字：此处的“零”可写可不写（其前的万位、元位等是零，其后的千位、角位不是零）。'],
+        }],
+        ['1680.32', '壹仟陆佰捌拾元贰角叁分', {
+          kind: 'different', verdict: '大小写金额不符：小写 1680.32 元（壹仟陆佰捌拾元叁角贰分），大写 1680.23 元（壹仟陆佰捌拾元贰角叁分）',
+          findings: [],
+        }],
+        ['100', '壹佰元', { kind: 'textRefused', verdict: '第 4 字：到“元”为止的金额后须写“整”。', findings: [] }],
+        ['abc', '人民币壹佰元整', { kind: 'figureUnusable', verdict: '请检查输入的小写金额是否有效。', findings: [] }],
+        ['100', '壹佰元正', { kind: 'same', verdict: '大小写金额一致：100.00 元', findings: ['第 4 字：以“正”代“整”。'] }],
+      ];
+      for (const [typedFigure, typedText, expected] of cases) {
+        await figure(page).fill(typedFigure);
+        await typeAndEnter(text(page), typedText);
+        assert.deepEqual(await answer(page), expected, typedText);
+        // Read out by screen readers: the region is a status, and the text's box is described by it.
+        assert.equal(await page.getByRole('status').filter({ hasText: expected.verdict }).count(), 1);
+        assert.match(await describedBy(text(page)), new RegExp(expected.verdict.replace(/[()（）]/g, '.')));
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'check-text');
+      }
+    }));
+
+  test('Enter in the figure box and the Check button check too; the converter above is left alone', () =>
+    onPage('rmb', async (page) => {
+      await typeAndEnter(page.getByRole('textbox', { name: '人民币小写金额：' }), '105.30');
+      await text(page).fill('壹佰零伍元叁角');
+      await typeAndEnter(figure(page), '105.3');
+      assert.equal((await answer(page)).kind, 'same');
+      await figure(page).fill('105.31');
+      await page.getByRole('button', { name: '开始核对' }).click();
+      assert.equal((await answer(page)).kind, 'different');
+      assert.equal(await page.getByRole('textbox', { name: '人民币大写金额：' }).inputValue(), '壹佰零伍元叁角');
+      assert.equal(await page.locator('#money-message').textContent(), '');
+    }));
+
+  test('by keys alone: Tab from the converter to the figure, the text and the button; Enter checks', () =>
+    onPage('rmb', async (page) => {
+      await page.getByRole('button', { name: '复制结果' }).focus();
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'check-figure');
+      await page.keyboard.type('6007.14');
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'check-text');
+      await page.keyboard.type('陆仟柒元壹角肆分');
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await answer(page), { kind: 'textRefused', verdict: '第 3 字：此处须写“零”。', findings: [] });
     }));
 });
 

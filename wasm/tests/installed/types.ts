@@ -1,5 +1,5 @@
 // The declarations as a TypeScript user meets them: checked with --strict.
-import { loadFeniko, type CapitalOutcome, type Feniko, type TaxOutcome } from 'feniko';
+import { loadFeniko, type CapitalCheck, type CapitalCodeName, type CapitalOutcome, type Feniko, type TaxOutcome } from 'feniko';
 
 const feniko: Feniko = await loadFeniko({ wasmUrl: new URL('file:///feniko.wasm') });
 const outcome: CapitalOutcome = feniko.toCapital('105.30');
@@ -30,4 +30,12 @@ const separator: string = feniko.setDecimalSeparator(',') + feniko.decimalSepara
 feniko.toCapital(105.3);
 // @ts-expect-error: there are two schedules
 feniko.calculateTax('5000', 'next');
+const read = feniko.readCapital('壹佰元整');
+const codes: CapitalCodeName[] = read.kind === 'accepted' ? read.findings.map((f) => f.code) : [read.refusal.code];
+const check: CapitalCheck = feniko.checkCapital('100', '壹佰元整');
+const figureFen: string | undefined = check.figure?.fen;
+const refusal: boolean = feniko.capitalCodes[0].refusal;
+// @ts-expect-error: a misspelt code name
+const misspelt: CapitalCodeName = 'optionalZeros';
+export { codes, figureFen, refusal, misspelt };
 export { lines, top, batch, separator, calculate, stream, memory };
