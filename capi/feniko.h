@@ -141,33 +141,33 @@ FENIKO_API feniko_status feniko_calculate_tax(const char* income, size_t income_
 typedef int feniko_capital_code;
 enum {
   /* Findings. */
-  FENIKO_CAPITAL_CURRENCY_PREFIX = 0, /* 人民币壹佰元整 */
-  FENIKO_CAPITAL_YUAN_VARIANT,        /* 壹佰圆整 */
-  FENIKO_CAPITAL_TRADITIONAL_FORM,    /* 貳萬圓整 */
-  FENIKO_CAPITAL_ZHENG_VARIANT,       /* 壹佰元正 */
-  FENIKO_CAPITAL_OPTIONAL_ZERO,       /* 壹仟陆佰捌拾元零叁角贰分 */
-  FENIKO_CAPITAL_WHOLE_AFTER_JIAO,    /* 伍角整 */
-  FENIKO_CAPITAL_LEADING_SHI,         /* 拾万元整 */
+  FENIKO_CAPITAL_CURRENCY_PREFIX = 0,  /* 人民币壹佰元整 */
+  FENIKO_CAPITAL_YUAN_VARIANT = 1,     /* 壹佰圆整 */
+  FENIKO_CAPITAL_TRADITIONAL_FORM = 2, /* 貳萬圓整 */
+  FENIKO_CAPITAL_ZHENG_VARIANT = 3,    /* 壹佰元正 */
+  FENIKO_CAPITAL_OPTIONAL_ZERO = 4,    /* 壹仟陆佰捌拾元零叁角贰分 */
+  FENIKO_CAPITAL_WHOLE_AFTER_JIAO = 5, /* 伍角整 */
+  FENIKO_CAPITAL_LEADING_SHI = 6,      /* 拾万元整 */
   /* Refusals. */
-  FENIKO_CAPITAL_EMPTY,               /* "" */
-  FENIKO_CAPITAL_INVALID_UTF8,        /* "\xFF" */
-  FENIKO_CAPITAL_FORBIDDEN_CHARACTER, /* 一百元整 */
-  FENIKO_CAPITAL_UNKNOWN_CHARACTER,   /* 壹佰元整。 */
-  FENIKO_CAPITAL_UNIT_OUT_OF_ORDER,   /* 壹万贰万元整 */
-  FENIKO_CAPITAL_DIGIT_WITHOUT_UNIT,  /* 壹佰贰 */
-  FENIKO_CAPITAL_ZERO_BEFORE_UNIT,    /* 壹佰零拾元整 */
-  FENIKO_CAPITAL_UNIT_WITHOUT_DIGIT,  /* 壹佰拾元整 */
-  FENIKO_CAPITAL_WHOLE_AFTER_FEN,     /* 壹佰元零伍分整 */
-  FENIKO_CAPITAL_OUT_OF_RANGE,        /* 壹拾万亿元整 */
-  FENIKO_CAPITAL_MISSING_WHOLE,       /* 壹佰元 */
-  FENIKO_CAPITAL_MISSING_ZERO,        /* 陆仟柒元壹角肆分 */
-  FENIKO_CAPITAL_STRAY_ZERO,          /* 零伍分 */
-  FENIKO_CAPITAL_MISSING_YUAN,        /* 壹佰伍角 */
-  FENIKO_CAPITAL_TEXT_AFTER_WHOLE     /* 壹元整伍角 */
+  FENIKO_CAPITAL_EMPTY = 7,               /* "" */
+  FENIKO_CAPITAL_INVALID_UTF8 = 8,        /* "\xFF" */
+  FENIKO_CAPITAL_FORBIDDEN_CHARACTER = 9, /* 一百元整 */
+  FENIKO_CAPITAL_UNKNOWN_CHARACTER = 10,  /* 壹佰元整。 */
+  FENIKO_CAPITAL_UNIT_OUT_OF_ORDER = 11,  /* 壹万贰万元整 */
+  FENIKO_CAPITAL_DIGIT_WITHOUT_UNIT = 12, /* 壹佰贰 */
+  FENIKO_CAPITAL_ZERO_BEFORE_UNIT = 13,   /* 壹佰零拾元整 */
+  FENIKO_CAPITAL_UNIT_WITHOUT_DIGIT = 14, /* 壹佰拾元整 */
+  FENIKO_CAPITAL_WHOLE_AFTER_FEN = 15,    /* 壹佰元零伍分整 */
+  FENIKO_CAPITAL_OUT_OF_RANGE = 16,       /* 壹拾万亿元整 */
+  FENIKO_CAPITAL_MISSING_WHOLE = 17,      /* 壹佰元 */
+  FENIKO_CAPITAL_MISSING_ZERO = 18,       /* 陆仟柒元壹角肆分 */
+  FENIKO_CAPITAL_STRAY_ZERO = 19,         /* 零伍分 */
+  FENIKO_CAPITAL_MISSING_YUAN = 20,       /* 壹佰伍角 */
+  FENIKO_CAPITAL_TEXT_AFTER_WHOLE = 21    /* 壹元整伍角 */
 };
 #define FENIKO_CAPITAL_CODE_COUNT 22
 /* Codes from this one on are refusals; those before it findings. */
-#define FENIKO_CAPITAL_FIRST_REFUSAL FENIKO_CAPITAL_EMPTY
+#define FENIKO_CAPITAL_FIRST_REFUSAL 7 /* FENIKO_CAPITAL_EMPTY */
 
 /* A code's name ("missingZero") and message ("此处须写“零”。"):
  * NUL-terminated texts that live as long as the library, or NULL for a

@@ -566,6 +566,18 @@ static void thread_round(struct thread_work* work) {
   status = feniko_to_capital(BYTES("-1"), work->separator, separator_size, &kind, buffer,
                              sizeof buffer, &needed);
   work->faults += status != FENIKO_OK || kind != FENIKO_GENERAL_ERROR;
+
+  /* A capital text checked against the figure in this thread's separator. */
+  feniko_capital_check check;
+  feniko_capital_note findings[4];
+  snprintf(amount, sizeof amount, "1680%s32", work->separator);
+  status = feniko_check_capital(amount, strlen(amount), BYTES("人民币壹仟陆佰捌拾元叁角贰分"),
+                                work->separator, separator_size, &check, buffer, sizeof buffer,
+                                ends, &needed, findings, 4);
+  snprintf(expected, sizeof expected, "大小写金额一致：1680%s32 元", work->separator);
+  work->faults += status != FENIKO_OK || check.kind != FENIKO_CHECK_SAME ||
+                  check.reading.finding_count != 1 ||
+                  !same(buffer, ends[FENIKO_CHECK_VERDICT], expected);
 }
 
 #if defined(_WIN32)
