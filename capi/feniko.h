@@ -199,9 +199,9 @@ typedef struct feniko_capital_reading {
  * findings[0 .. finding_count) the findings in the order of their positions.
  * When the buffer or findings (room for findings_capacity notes) is too
  * small, the call returns FENIKO_BUFFER_TOO_SMALL and writes into neither;
- * *needed and reading->finding_count then say the room it takes (an
- * accepted text has a handful of findings at most). The text needs no
- * separator: it has none.
+ * *needed and reading->finding_count then say the room it takes (a text
+ * the rules accept carries a few dozen findings at most: one for 人民币, one
+ * for each traditional form, …). The text needs no separator: it has none.
  *
  *   "壹仟陆佰捌拾元零叁角贰分" -> accepted, fen 168032,
  *       "壹仟陆佰捌拾元叁角贰分", {FENIKO_CAPITAL_OPTIONAL_ZERO, 7}
