@@ -15,6 +15,13 @@
 #             converter's range), or a schedule other than those named below
 # Calc turns an IllegalArgumentException into Err:502 (invalid argument) and
 # any other exception into #VALUE!; the message of either is the page's text.
+#
+# Reading a capital text back (the amount in yuan as a number):
+#   #VALUE!   the text must not stand (an empty text among them): the
+#             message of its refusal, e.g. "此处须写“零”。"
+#   Err:502   a number, or an empty cell (which Calc hands over as 0): a
+#             capital amount is a text, and a number read as one would
+#             pass a blank row off as an amount
 
 import gc
 import os
@@ -132,6 +139,18 @@ class Functions(unohelper.Base, XFenikoFunctions, XServiceName):
             return 0.0
         # The figure is written with the separator the amount was read with.
         return float(result.figures[TAX_FIGURE].replace(separator, "."))
+
+    def capitalAmount(self, text):
+        if not isinstance(text, str):
+            raise IllegalArgumentException(
+                "A capital amount is a text, such as 壹佰零伍元叁角; this cell holds a number or "
+                "nothing.", None, 0)
+        try:
+            reading = feniko.read_capital(text)
+        except feniko.CapitalTextRefused as refused:
+            raise RuntimeException(refused.message, None)
+        # The nearest double to the exact amount, as Calc reads "1680.32".
+        return float(reading.amount)
 
 
 # A recalculation calls the functions once a cell, and Python's full garbage

@@ -31,12 +31,15 @@ INVALID_ARGUMENT = 502  # Err:502: the general error, an unknown schedule
 NAME_ERROR = 525  # #NAME?: no such function
 FORMULA_ERROR = 4  # com.sun.star.sheet.FormulaResult.ERROR
 
-# The functions, one column each beside the amounts in column A.
+# The functions, one column each beside the amounts in column A, and the
+# capital texts read back from column F.
 COLUMNS = (
     ("B", "=RMBCAPITAL(A{row})", "rmb"),
     ("C", "=WAGETAX(A{row})", "tax"),
     ("D", '=WAGETAX(A{row};"previous")', "tax --old"),
+    ("E", "=CAPITALAMOUNT(F{row})", "read"),
 )
+LAST_COLUMN = COLUMNS[-1][0]
 
 # The amounts that have caught converters out, as numbers, as texts and as
 # formulas; None leaves the cell empty.
@@ -51,6 +54,34 @@ FORMULAS = ["=0.1+0.2", "=10^13", "=1/3", "=2^53+1", '="105.30"', '=""', "=10000
             "=SUM(0.1;0.2;0.3)", "=-0.1-0.2", "=1e8+0.01", "=TRUE()", "=3500+0.01"]
 BLANKS = 6
 RANDOM_ROWS = 2000
+
+
+# Capital texts for column F beside the generated ones: each refusal, the
+# forms the rules allow, and what is no text at all.
+CAPITAL_TEXTS = ["壹仟陆佰捌拾元叁角贰分", "人民币壹仟陆佰捌拾元零叁角贰分", "貳萬圓正", "拾万元整",
+                 "伍角整", "", " ", "人民币", "一百元整", "壹佰5元整", "壹佰元整。", "壹万贰万元整",
+                 "壹佰贰", "壹佰零拾元整", "壹佰拾元整", "壹佰元零伍分整", "壹拾万亿元整", "壹佰元",
+                 "陆仟柒元壹角肆分", "零伍分", "壹佰伍角", "壹元整伍角", "105.30",
+                 "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"]
+CAPITAL_NUMBERS = [105.3, 0]
+
+
+def capital_texts(cli, count):
+    """Column F: each entry ("text" | "number" | "empty", content): the texts
+    above, then the converter's texts for random amounts, as written and in
+    the other forms the rules allow or refuse. An empty text is a formula's
+    (a cell given "" is left empty)."""
+    rows = [("text", t) for t in CAPITAL_TEXTS] + [("number", n) for n in CAPITAL_NUMBERS]
+    rows.append(("empty", None))
+    draw = random.Random(27)
+    amounts = [str(round(draw.uniform(0, 10 ** draw.choice((3, 6, 9, 13))), 2))
+               for _ in range(count - len(rows))]
+    forms = (lambda t: t, lambda t: "人民币" + t, lambda t: t.replace("元", "圆"),
+             lambda t: t.replace("整", "正"), lambda t: t.replace("元", "元零", 1),
+             lambda t: t.replace("零", "", 1), lambda t: t[1:], lambda t: t[:-1])
+    for i, answer in enumerate(cli_answers(cli, "rmb", amounts)):
+        rows.append(("text", forms[i % len(forms)](answer[1] if answer[0] == "ok" else "")))
+    return [("formula", '=""') if row == ("text", "") else row for row in rows]
 
 
 def amounts():
@@ -70,8 +101,7 @@ def amounts():
     return rows
 
 
-def fill(sheet, rows):
-    last = len(rows)
+def fill_column(sheet, name, rows):
     column = []
     for kind, content in rows:
         if kind == "number":
@@ -80,14 +110,20 @@ def fill(sheet, rows):
             column.append((content,))
         else:
             column.append(("",))
-    sheet.getCellRangeByName(f"A1:A{last}").setDataArray(tuple(column))
+    sheet.getCellRangeByName(f"{name}1:{name}{len(rows)}").setDataArray(tuple(column))
     for row, (kind, content) in enumerate(rows, 1):
         if kind == "formula":
-            sheet.getCellRangeByName(f"A{row}").setFormula(content)
+            sheet.getCellRangeByName(f"{name}{row}").setFormula(content)
         elif kind == "empty":
-            sheet.getCellRangeByName(f"A{row}").clearContents(1023)
+            sheet.getCellRangeByName(f"{name}{row}").clearContents(1023)
+
+
+def fill(sheet, rows, capital_rows):
+    last = len(rows)
+    fill_column(sheet, "A", rows)
+    fill_column(sheet, "F", capital_rows)
     formulas = tuple(tuple(f.format(row=row) for _, f, _ in COLUMNS) for row in range(1, last + 1))
-    sheet.getCellRangeByName(f"B1:D{last}").setFormulaArray(formulas)
+    sheet.getCellRangeByName(f"B1:{LAST_COLUMN}{last}").setFormulaArray(formulas)
 
 
 def handed_over(sheet, rows):
@@ -120,6 +156,10 @@ def expected_cell(command, answer):
     """What the function's cell shows for feniko-cli's answer: ("text", s),
     ("number", x) or ("error", code)."""
     status = answer[0]
+    if command == "read":
+        if status == "ok":
+            return ("number", float(answer[1]))
+        return ("error", INVALID_ARGUMENT if status == "number" else VALUE_ERROR)
     if command == "rmb":
         if status == "ok":
             return ("text", answer[1])
@@ -131,9 +171,22 @@ def expected_cell(command, answer):
     return ("number", 0.0)  # the tax-free notice
 
 
-def expected(cli, texts):
-    """Each row's expected cells, from feniko-cli's answers for its text."""
-    columns = [[expected_cell(command.split()[0], answer) for answer in cli_answers(cli, command, texts)]
+def read_answers(cli, sheet, capital_rows):
+    """feniko-cli's reading of each text of column F as the sheet holds it; a
+    number or an empty cell (Calc hands over 0), which no text is, as
+    ["number"]."""
+    values = [value for (value,) in
+              sheet.getCellRangeByName(f"F1:F{len(capital_rows)}").getDataArray()]
+    is_text = [kind in ("text", "formula") for kind, _ in capital_rows]
+    answers = iter(cli_answers(cli, "read", [v for v, t in zip(values, is_text) if t]))
+    return [next(answers) if text else ["number"] for text in is_text]
+
+
+def expected(cli, texts, read):
+    """Each row's expected cells, from feniko-cli's answers for its text
+    (for column E, `read`: its answers for column F)."""
+    columns = [[expected_cell(command.split()[0], answer)
+                for answer in (read if command == "read" else cli_answers(cli, command, texts))]
                for _, _, command in COLUMNS]
     return [list(line) for line in zip(*columns)]
 
@@ -141,7 +194,7 @@ def expected(cli, texts):
 def shown(sheet, rows):
     """What every function cell shows, as expected_cell describes it."""
     last = len(rows)
-    cells = sheet.getCellRangeByName(f"B1:D{last}")
+    cells = sheet.getCellRangeByName(f"B1:{LAST_COLUMN}{last}")
     result = [[("number", v) if isinstance(v, float) else ("text", v) for v in line]
               for line in cells.getDataArray()]
     # Only the cells with an error are asked for it, one by one.
@@ -167,7 +220,7 @@ def compare(label, got, want, texts):
 
 
 def formulas_of(sheet, rows):
-    return sheet.getCellRangeByName(f"B1:D{len(rows)}").getFormulaArray()
+    return sheet.getCellRangeByName(f"B1:{LAST_COLUMN}{len(rows)}").getFormulaArray()
 
 
 def with_extension(pipe, work, oxt, cli):
@@ -177,16 +230,17 @@ def with_extension(pipe, work, oxt, cli):
     print(f"added {oxt} to the profile: {office.extensions()}")
 
     rows = amounts()
+    capital_rows = capital_texts(cli, len(rows))
     document = office.new_sheet()
     sheet = document.Sheets.getByIndex(0)
-    fill(sheet, rows)
+    fill(sheet, rows, capital_rows)
     document.calculateAll()
     texts = handed_over(sheet, rows)
-    want = expected(cli, texts)
+    want = expected(cli, texts, read_answers(cli, sheet, capital_rows))
     got = shown(sheet, rows)
     differences = compare("sheet", got, want, texts)
     formulas = formulas_of(sheet, rows)
-    for function in ("RMBCAPITAL", "INCOMETAX"):
+    for function in ("RMBCAPITAL", "INCOMETAX", "CAPITALAMOUNT"):
         assert f"COM.EXAMPLE.FENIKO.CALC.FUNCTIONS.{function}(" in str(formulas), function
 
     for name, filter_name in (("sheet.ods", ODS), ("sheet.xlsx", XLSX)):
@@ -207,7 +261,8 @@ def with_extension(pipe, work, oxt, cli):
             print(f"{name}: {len(changed)} amounts came back as other numbers, e.g. "
                   + ", ".join(f"{a} as {b}" for a, b in changed[:3]))
         differences += compare(f"{name} reloaded and recalculated", shown(again, rows),
-                               expected(cli, texts_again), texts_again)
+                               expected(cli, texts_again, read_answers(cli, again, capital_rows)),
+                               texts_again)
         reloaded.close(True)
     document.close(True)
 
@@ -253,8 +308,9 @@ def without_extension(pipe, work):
         document.calculateAll()
         after = shown(sheet, rows)
         names = sum(cell == ("error", NAME_ERROR) for line in after for cell in line)
-        print(f"{name} recalculated without the extension: {names} of {len(after) * 3} cells #NAME?")
-        failures += len(after) * 3 - names
+        cells = len(after) * len(COLUMNS)
+        print(f"{name} recalculated without the extension: {names} of {cells} cells #NAME?")
+        failures += cells - names
         formula = sheet.getCellRangeByName("B1").getFormula()
         if "feniko.calc.functions.rmbcapital(" not in formula.lower():
             print(f"{name}: B1 lost its formula: {formula}")
@@ -274,7 +330,8 @@ def chinese(pipe, oxt):
     # separator is ",").
     typed = {"B1": ("=人民币大写(A1)", "壹佰零伍元叁角"),
              "C1": ('=工资个税(8000.01,"新版")', "345.002"),
-             "D1": ('=工资个税(3000,"旧版")', "75")}
+             "D1": ('=工资个税(3000,"旧版")', "75"),
+             "E1": ('=大写转小写("人民币壹仟陆佰捌拾元零叁角贰分")', "1680.32")}
     failures = 0
     for address, (formula, _) in typed.items():
         sheet.getCellRangeByName(address).FormulaLocal = formula

@@ -211,6 +211,207 @@ static void check_invalid_arguments(void) {
         "no ends");
 }
 
+/* ---- capital texts read back ---- */
+
+#define NOTE(code, position) \
+  { FENIKO_CAPITAL_##code, position }
+
+struct read_case {
+  const char* text;
+  uint64_t fen; /* 0: refused */
+  const char* canonical;
+  size_t finding_count;
+  feniko_capital_note notes[4]; /* the findings, or the refusal */
+};
+
+static const struct read_case read_cases[] = {
+    {"壹仟陆佰捌拾元叁角贰分", 168032, "壹仟陆佰捌拾元叁角贰分", 0, {NOTE(EMPTY, 0)}},
+    {"人民币壹仟陆佰捌拾元零叁角贰分",
+     168032,
+     "壹仟陆佰捌拾元叁角贰分",
+     2,
+     {NOTE(CURRENCY_PREFIX, 0), NOTE(OPTIONAL_ZERO, 10)}},
+    {"貳萬圓正",
+     2000000,
+     "贰万元整",
+     4,
+     {NOTE(TRADITIONAL_FORM, 0), NOTE(TRADITIONAL_FORM, 1), NOTE(TRADITIONAL_FORM, 2),
+      NOTE(ZHENG_VARIANT, 3)}},
+    {"壹佰圆整", 10000, "壹佰元整", 1, {NOTE(YUAN_VARIANT, 2)}},
+    {"拾万元整", 10000000, "壹拾万元整", 1, {NOTE(LEADING_SHI, 0)}},
+    {"伍角整", 50, "伍角", 1, {NOTE(WHOLE_AFTER_JIAO, 2)}},
+    {"玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分",
+     999999999999999ULL,
+     "玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分",
+     0,
+     {NOTE(EMPTY, 0)}},
+    /* refusals, with where they stand */
+    {"", 0, "", 0, {NOTE(EMPTY, 0)}},
+    {"人民币", 0, "", 0, {NOTE(EMPTY, 3)}},
+    {"壹佰\xFF元整", 0, "", 0, {NOTE(INVALID_UTF8, 2)}},
+    {"一百元整", 0, "", 0, {NOTE(FORBIDDEN_CHARACTER, 0)}},
+    {"壹佰5元整", 0, "", 0, {NOTE(FORBIDDEN_CHARACTER, 2)}},
+    {"壹佰元整。", 0, "", 0, {NOTE(UNKNOWN_CHARACTER, 4)}},
+    {"壹万贰万元整", 0, "", 0, {NOTE(UNIT_OUT_OF_ORDER, 3)}},
+    {"壹佰贰", 0, "", 0, {NOTE(DIGIT_WITHOUT_UNIT, 2)}},
+    {"壹佰拾元整", 0, "", 0, {NOTE(UNIT_WITHOUT_DIGIT, 2)}},
+    {"壹佰元零伍分整", 0, "", 0, {NOTE(WHOLE_AFTER_FEN, 6)}},
+    {"壹拾万亿元整", 0, "", 0, {NOTE(OUT_OF_RANGE, 0)}},
+    {"壹佰元", 0, "", 0, {NOTE(MISSING_WHOLE, 3)}},
+    {"陆仟柒元壹角肆分", 0, "", 0, {NOTE(MISSING_ZERO, 2)}},
+    {"零伍分", 0, "", 0, {NOTE(STRAY_ZERO, 0)}},
+};
+
+static int same_note(feniko_capital_note a, feniko_capital_note b) {
+  return a.code == b.code && a.position == b.position;
+}
+
+static void check_read_cases(void) {
+  char buffer[256];
+  feniko_capital_note findings[8];
+  for (size_t i = 0; i < sizeof read_cases / sizeof read_cases[0]; ++i) {
+    const struct read_case* c = &read_cases[i];
+    feniko_capital_reading reading;
+    size_t needed = 0;
+    const feniko_status status = feniko_read_capital(c->text, strlen(c->text), &reading, buffer,
+                                                     sizeof buffer, &needed, findings, 8);
+    CHECK(status == FENIKO_OK, "\"%s\": status %d", c->text, status);
+    if (status != FENIKO_OK) continue;
+    CHECK(reading.accepted == (c->fen != 0), "\"%s\": accepted %d", c->text, reading.accepted);
+    CHECK(reading.fen == c->fen, "\"%s\": fen %llu", c->text, (unsigned long long)reading.fen);
+    CHECK(same(buffer, needed, c->canonical), "\"%s\": \"%.*s\"", c->text, (int)needed, buffer);
+    CHECK(reading.finding_count == c->finding_count, "\"%s\": %zu findings", c->text,
+          reading.finding_count);
+    for (size_t f = 0; f < reading.finding_count && f < c->finding_count; ++f)
+      CHECK(same_note(findings[f], c->notes[f]), "\"%s\": finding %zu is %d at %zu", c->text, f,
+            findings[f].code, findings[f].position);
+    if (c->fen == 0)
+      CHECK(same_note(reading.refusal, c->notes[0]), "\"%s\": refused %d at %zu", c->text,
+            reading.refusal.code, reading.refusal.position);
+  }
+}
+
+/* Too small a buffer or too few notes: nothing written, the room told. */
+static void check_read_too_small(void) {
+  const char* text = "人民币壹仟陆佰捌拾元零叁角贰分";
+  feniko_capital_reading reading;
+  feniko_capital_note findings[2] = {NOTE(EMPTY, 99), NOTE(EMPTY, 99)};
+  char buffer[64];
+  size_t needed = 0;
+  memset(buffer, 'x', sizeof buffer);
+  feniko_status status =
+      feniko_read_capital(text, strlen(text), &reading, NULL, 0, &needed, NULL, 0);
+  CHECK(status == FENIKO_BUFFER_TOO_SMALL, "status %d", status);
+  CHECK(needed == strlen("壹仟陆佰捌拾元叁角贰分") && reading.finding_count == 2,
+        "needed %zu, %zu findings", needed, reading.finding_count);
+  status = feniko_read_capital(text, strlen(text), &reading, buffer, sizeof buffer, &needed,
+                               findings, 1);
+  CHECK(status == FENIKO_BUFFER_TOO_SMALL && buffer[0] == 'x' && findings[0].position == 99,
+        "status %d: written into", status);
+  status = feniko_read_capital(text, strlen(text), &reading, buffer, needed, &needed, findings, 2);
+  CHECK(status == FENIKO_OK && reading.fen == 168032, "status %d", status);
+  /* A refused text needs no room at all. */
+  status = feniko_read_capital(BYTES("壹佰"), &reading, NULL, 0, &needed, NULL, 0);
+  CHECK(status == FENIKO_OK && !reading.accepted && needed == 0, "status %d", status);
+  status = feniko_read_capital(NULL, 1, &reading, NULL, 0, &needed, NULL, 0);
+  CHECK(status == FENIKO_INVALID_ARGUMENT, "status %d", status);
+  status = feniko_read_capital(BYTES("壹元整"), &reading, NULL, 0, &needed, NULL, 1);
+  CHECK(status == FENIKO_INVALID_ARGUMENT, "status %d", status);
+}
+
+/* The header's codes carry the library's names, every one, in order. */
+static void check_capital_codes(void) {
+  static const char* const names[FENIKO_CAPITAL_CODE_COUNT] = {
+      "currencyPrefix",   "yuanVariant",        "traditionalForm",  "zhengVariant",
+      "optionalZero",     "wholeAfterJiao",     "leadingShi",       "empty",
+      "invalidUtf8",      "forbiddenCharacter", "unknownCharacter", "unitOutOfOrder",
+      "digitWithoutUnit", "zeroBeforeUnit",     "unitWithoutDigit", "wholeAfterFen",
+      "outOfRange",       "missingWhole",       "missingZero",      "strayZero",
+      "missingYuan",      "textAfterWhole"};
+  for (int code = 0; code < FENIKO_CAPITAL_CODE_COUNT; ++code) {
+    const char* name = feniko_capital_code_name(code);
+    const char* message = feniko_capital_code_message(code);
+    CHECK(name != NULL && strcmp(name, names[code]) == 0, "code %d is \"%s\"", code,
+          name ? name : "(null)");
+    CHECK(message != NULL && message[0] != '\0', "code %d has no message", code);
+  }
+  CHECK(feniko_capital_code_name(FENIKO_CAPITAL_TEXT_AFTER_WHOLE + 1) == NULL &&
+            feniko_capital_code_name(-1) == NULL &&
+            feniko_capital_code_message(FENIKO_CAPITAL_CODE_COUNT) == NULL,
+        "a number past the codes has a name");
+  CHECK(strcmp(feniko_capital_code_message(FENIKO_CAPITAL_MISSING_ZERO), "此处须写“零”。") == 0,
+        "missingZero's message");
+}
+
+struct check_case {
+  const char* figure;
+  const char* separator;
+  const char* text;
+  feniko_check_kind kind;
+  uint64_t figure_fen;
+  const char* verdict;
+  const char* figure_text;
+};
+
+static const struct check_case check_cases[] = {
+    {"1680.32", ".", "人民币壹仟陆佰捌拾元叁角贰分", FENIKO_CHECK_SAME, 168032,
+     "大小写金额一致：1680.32 元", "壹仟陆佰捌拾元叁角贰分"},
+    {"1680,32", ",", "壹仟陆佰捌拾元叁角贰分", FENIKO_CHECK_SAME, 168032,
+     "大小写金额一致：1680,32 元", "壹仟陆佰捌拾元叁角贰分"},
+    {"1680.32", ".", "壹仟陆佰捌拾元贰角叁分", FENIKO_CHECK_DIFFERENT, 168032,
+     "大小写金额不符：小写 1680.32 元（壹仟陆佰捌拾元叁角贰分），大写 1680.23 "
+     "元（壹仟陆佰捌拾元贰角叁分）",
+     "壹仟陆佰捌拾元叁角贰分"},
+    {"abc", ".", "壹佰", FENIKO_CHECK_FIGURE_UNUSABLE, 0, "请检查输入的小写金额是否有效。", ""},
+    {"-1", ".", "壹元整", FENIKO_CHECK_FIGURE_UNUSABLE, 0, "'-' is not a valid integer value.", ""},
+    {"6007.14", ".", "陆仟柒元壹角肆分", FENIKO_CHECK_TEXT_REFUSED, 600714,
+     "第 3 字：此处须写“零”。", "陆仟零柒元壹角肆分"},
+};
+
+static void check_check_cases(void) {
+  char buffer[512];
+  size_t ends[FENIKO_CHECK_TEXT_COUNT];
+  feniko_capital_note findings[8];
+  for (size_t i = 0; i < sizeof check_cases / sizeof check_cases[0]; ++i) {
+    const struct check_case* c = &check_cases[i];
+    feniko_capital_check check;
+    size_t needed = 0;
+    const feniko_status status = feniko_check_capital(
+        c->figure, strlen(c->figure), c->text, strlen(c->text), c->separator, strlen(c->separator),
+        &check, buffer, sizeof buffer, ends, &needed, findings, 8);
+    CHECK(status == FENIKO_OK, "\"%s\": status %d", c->figure, status);
+    if (status != FENIKO_OK) continue;
+    CHECK(check.kind == c->kind, "\"%s\": kind %d", c->figure, check.kind);
+    CHECK(check.figure_fen == c->figure_fen, "\"%s\": fen %llu", c->figure,
+          (unsigned long long)check.figure_fen);
+    CHECK(same(buffer, ends[FENIKO_CHECK_VERDICT], c->verdict), "\"%s\": \"%.*s\"", c->figure,
+          (int)ends[FENIKO_CHECK_VERDICT], buffer);
+    CHECK(same(buffer + ends[FENIKO_CHECK_VERDICT],
+               ends[FENIKO_CHECK_FIGURE_TEXT] - ends[FENIKO_CHECK_VERDICT], c->figure_text),
+          "\"%s\": its text", c->figure);
+    CHECK(ends[FENIKO_CHECK_CANONICAL] == needed, "\"%s\": the texts end the answer", c->figure);
+  }
+  /* The text's findings and canonical text come with the verdict. */
+  feniko_capital_check check;
+  size_t needed = 0;
+  feniko_status status =
+      feniko_check_capital(BYTES("1680.32"), BYTES("人民币壹仟陆佰捌拾元叁角贰分"), BYTES("."),
+                           &check, buffer, sizeof buffer, ends, &needed, findings, 8);
+  CHECK(status == FENIKO_OK && check.reading.accepted && check.reading.fen == 168032 &&
+            check.reading.finding_count == 1 &&
+            findings[0].code == FENIKO_CAPITAL_CURRENCY_PREFIX &&
+            same(buffer + ends[FENIKO_CHECK_FIGURE_TEXT],
+                 ends[FENIKO_CHECK_CANONICAL] - ends[FENIKO_CHECK_FIGURE_TEXT],
+                 "壹仟陆佰捌拾元叁角贰分"),
+        "status %d", status);
+  status = feniko_check_capital(BYTES("1680.32"), BYTES("壹佰元整"), BYTES("1"), &check, buffer,
+                                sizeof buffer, ends, &needed, findings, 8);
+  CHECK(status == FENIKO_UNUSABLE_SEPARATOR, "status %d", status);
+  status = feniko_check_capital(BYTES("1680.32"), BYTES("人民币壹仟陆佰捌拾元叁角贰分"), BYTES("."),
+                                &check, buffer, sizeof buffer, ends, &needed, NULL, 0);
+  CHECK(status == FENIKO_BUFFER_TOO_SMALL && check.reading.finding_count == 1, "status %d", status);
+}
+
 /* ---- the calculator pages ---- */
 
 struct tax_case {
@@ -365,6 +566,18 @@ static void thread_round(struct thread_work* work) {
   status = feniko_to_capital(BYTES("-1"), work->separator, separator_size, &kind, buffer,
                              sizeof buffer, &needed);
   work->faults += status != FENIKO_OK || kind != FENIKO_GENERAL_ERROR;
+
+  /* A capital text checked against the figure in this thread's separator. */
+  feniko_capital_check check;
+  feniko_capital_note findings[4];
+  snprintf(amount, sizeof amount, "1680%s32", work->separator);
+  status = feniko_check_capital(amount, strlen(amount), BYTES("人民币壹仟陆佰捌拾元叁角贰分"),
+                                work->separator, separator_size, &check, buffer, sizeof buffer,
+                                ends, &needed, findings, 4);
+  snprintf(expected, sizeof expected, "大小写金额一致：1680%s32 元", work->separator);
+  work->faults += status != FENIKO_OK || check.kind != FENIKO_CHECK_SAME ||
+                  check.reading.finding_count != 1 ||
+                  !same(buffer, ends[FENIKO_CHECK_VERDICT], expected);
 }
 
 #if defined(_WIN32)
@@ -426,6 +639,10 @@ int main(int argc, char** argv) {
     check_tax_cases();
     check_tax_buffer_too_small();
     check_version();
+    check_read_cases();
+    check_read_too_small();
+    check_capital_codes();
+    check_check_cases();
   } else if (strcmp(group, "threads") == 0) {
     check_threads();
   } else {

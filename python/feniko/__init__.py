@@ -7,6 +7,8 @@ pages show.
     '壹佰零伍元叁角'
     >>> feniko.calculate_tax(5000).figures
     ('5000', '1500', '3', '0', '45', '4955')
+    >>> feniko.read_capital("人民币壹仟陆佰捌拾元叁角贰分").amount
+    Decimal('1680.32')
 
 Amounts may be str (read exactly as typed), int, decimal.Decimal or float
 (read from its shortest text, repr). Every function may be called from
@@ -14,7 +16,8 @@ several threads at once, each with a separator of its own.
 """
 
 import dataclasses
-from typing import Tuple
+import decimal
+from typing import Optional, Tuple
 
 from . import _amounts
 from . import _contract as _c
@@ -22,7 +25,11 @@ from . import _library
 
 __version__ = "1.0.0"
 
-__all__ = ["to_capital", "calculate_tax", "TaxResult", "GeneralError", "version"]
+__all__ = [
+    "to_capital", "calculate_tax", "TaxResult", "GeneralError", "read_capital", "check_capital",
+    "CapitalReading", "CapitalNote", "CapitalCheck", "CapitalTextRefused", "capital_codes",
+    "version",
+]
 
 
 class GeneralError(Exception):
@@ -108,6 +115,153 @@ def calculate_tax(income, schedule="current", *, separator="."):
         lines=texts[lines:lines + count],
         figures=texts[figures:figures + count],
         message=texts[_c.FENIKO_TAX_MESSAGE],
+    )
+
+
+@dataclasses.dataclass(frozen=True)
+class CapitalNote:
+    """A finding or a refusal where it was met.
+
+    code: its name, e.g. "optionalZero" (capital_codes() lists them all).
+    position: the characters in front of it, from 0 (the end of the text for
+        something missing there).
+    message: the page's text for it, e.g. "此处须写“零”。".
+    """
+
+    code: str
+    position: int
+    message: str
+
+
+@dataclasses.dataclass(frozen=True)
+class CapitalReading:
+    """A capital text that may stand, read back.
+
+    fen: its amount in fen (an int, exact). amount: the same in yuan, a
+    decimal.Decimal with two decimals. canonical: the text the converter
+    writes for it. findings: what in the text differs from that in a form the
+    rules allow, in the order of their positions (empty for the converter's
+    own text).
+    """
+
+    fen: int
+    amount: decimal.Decimal
+    canonical: str
+    findings: Tuple[CapitalNote, ...]
+
+
+class CapitalTextRefused(ValueError):
+    """A capital text that must not stand: .code ("missingZero" …),
+    .position (characters in front of the fault, from 0) and .message (the
+    page's text for it, also args[0])."""
+
+    def __init__(self, code, position, message):
+        super().__init__(message)
+        self.code = code
+        self.position = position
+        self.message = message
+
+
+@dataclasses.dataclass(frozen=True)
+class CapitalCheck:
+    """A figure checked against a capital text.
+
+    kind: "same", "different", "figureUnusable" or "textRefused".
+    verdict: the page's verdict line ("大小写金额一致：1680.32 元", …; the
+        figure's message when it cannot be used; the refusal's line when the
+        text is refused).
+    figure_fen, figure_amount, figure_text: the figure's amount in fen and in
+        yuan and its capital text (None, None and "" when it cannot be used).
+    reading: the text read back (None when it is refused).
+    refusal: why the text is refused (None when it is read).
+    """
+
+    kind: str
+    verdict: str
+    figure_fen: Optional[int]
+    figure_amount: Optional[decimal.Decimal]
+    figure_text: str
+    reading: Optional[CapitalReading]
+    refusal: Optional[CapitalNote]
+
+
+def capital_codes():
+    """Every finding's and refusal's (name, message, is a refusal), in the
+    library's order."""
+    return tuple((name, message, code >= _c.FENIKO_CAPITAL_FIRST_REFUSAL)
+                 for code, (name, message) in enumerate(_library.capital_codes()))
+
+
+def _capital_note(note):
+    code, position = note
+    name, message = _library.capital_codes()[code]
+    return CapitalNote(code=name, position=position, message=message)
+
+
+def _yuan(fen):
+    return decimal.Decimal(fen).scaleb(-2)
+
+
+def _capital_reading(answer):
+    """A CapitalReading, or the refusal as a CapitalNote."""
+    accepted, fen, canonical, findings, refusal = answer
+    if not accepted:
+        return _capital_note(refusal)
+    return CapitalReading(fen=fen, amount=_yuan(fen), canonical=canonical,
+                          findings=tuple(_capital_note(note) for note in findings))
+
+
+def _capital_text(text):
+    if not isinstance(text, str):
+        raise TypeError(f"the capital text must be a str, not {type(text).__name__}")
+    return _amounts.encoded(text)
+
+
+def read_capital(text):
+    """The amount that the capital text `text` says, as a CapitalReading:
+    read_capital("壹仟陆佰捌拾元零叁角贰分").fen == 168032, with the finding
+    optionalZero at 7.
+
+    Raises CapitalTextRefused for a text that must not stand (its code,
+    position and message), TypeError for a text that is not a str."""
+    reading = _capital_reading(_library.read_capital(_capital_text(text)))
+    if isinstance(reading, CapitalNote):
+        raise CapitalTextRefused(reading.code, reading.position, reading.message)
+    return reading
+
+
+_CHECK_KINDS = {
+    _c.FENIKO_CHECK_SAME: "same",
+    _c.FENIKO_CHECK_DIFFERENT: "different",
+    _c.FENIKO_CHECK_FIGURE_UNUSABLE: "figureUnusable",
+    _c.FENIKO_CHECK_TEXT_REFUSED: "textRefused",
+}
+
+
+def check_capital(figure, text, *, separator="."):
+    """Whether `figure` (typed as for to_capital: a str, int, Decimal or
+    float, the same fen rounding) and the capital text `text` say the same
+    amount, as a CapitalCheck. Nothing is raised for an unusable figure or a
+    refused text: the kind and the verdict say so.
+
+    Raises TypeError for a figure or a text of another type, and ValueError
+    for a separator that could be part of a number."""
+    separator = _separator(separator)
+    typed = _amounts.amount_text(figure, separator, "the figure")
+    kind, fen, texts, answer = _library.check_capital(
+        _amounts.encoded(typed), _capital_text(text), separator)
+    kind = _CHECK_KINDS[kind]
+    usable = kind != "figureUnusable"
+    reading = _capital_reading(answer)
+    refused = isinstance(reading, CapitalNote)
+    return CapitalCheck(
+        kind=kind,
+        verdict=texts[_c.FENIKO_CHECK_VERDICT],
+        figure_fen=fen if usable else None,
+        figure_amount=_yuan(fen) if usable else None,
+        figure_text=texts[_c.FENIKO_CHECK_FIGURE_TEXT],
+        reading=None if refused else reading,
+        refusal=reading if refused else None,
     )
 
 

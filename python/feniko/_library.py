@@ -24,6 +24,8 @@ LIBRARY_FILES = {
 
 # Room for every answer but a general error's text quoting a long amount.
 _FIRST_BUFFER_SIZE = 1024
+# Room for the findings of any text the rules accept but the longest.
+_FIRST_NOTE_COUNT = 16
 
 
 def platform_folder():
@@ -89,6 +91,10 @@ class _Buffers(threading.local):
         self.kind = ctypes.c_int()
         self.needed = ctypes.c_size_t()
         self.ends = (ctypes.c_size_t * c.FENIKO_TAX_TEXT_COUNT)()
+        self.check = c.CapitalCheck()
+        self.check_ref = ctypes.byref(self.check)
+        self.reading_ref = ctypes.byref(self.check.reading)
+        self.grow_notes(_FIRST_NOTE_COUNT)
         self.kind_ref = ctypes.byref(self.kind)
         self.needed_ref = ctypes.byref(self.needed)
         self.grow(_FIRST_BUFFER_SIZE)
@@ -96,6 +102,10 @@ class _Buffers(threading.local):
     def grow(self, size):
         self.text = ctypes.create_string_buffer(size)
         self.size = size
+
+    def grow_notes(self, count):
+        self.notes = (c.CapitalNote * count)()
+        self.note_count = count
 
 
 _buffers = _Buffers()
@@ -115,6 +125,15 @@ def _failed(status, separator):
 def _text(data, start, end):
     # The library's answers are well-formed UTF-8, whatever the bytes typed.
     return data[start:end].decode("utf-8")
+
+
+def _pieces(b, count):
+    """The first `count` texts of the answer, laid one after another, text i
+    ending at ends[i]."""
+    data = b.text[:b.needed.value]
+    ends = list(b.ends)[:count]
+    starts = [0] + ends[:-1]
+    return tuple(_text(data, s, e) for s, e in zip(starts, ends))
 
 
 def to_capital(typed, separator):
@@ -148,10 +167,75 @@ def calculate_tax(typed, schedule, separator):
             continue
         if status != c.FENIKO_OK:
             raise _failed(status, separator)
-        data = b.text[:b.needed.value]
-        ends = list(b.ends)
-        starts = [0] + ends[:-1]
-        return b.kind.value, tuple(_text(data, s, e) for s, e in zip(starts, ends))
+        return b.kind.value, _pieces(b, c.FENIKO_TAX_TEXT_COUNT)
+
+
+def _note(note):
+    return note.code, note.position
+
+
+def _reading(reading, notes, canonical):
+    """(accepted, fen, canonical, findings, refusal) of a feniko_capital_reading;
+    codes as numbers, positions in characters."""
+    findings = tuple(_note(notes[i]) for i in range(reading.finding_count))
+    return bool(reading.accepted), reading.fen, canonical, findings, _note(reading.refusal)
+
+
+def _room(b, needed, finding_count):
+    if needed > b.size:
+        b.grow(needed)
+    if finding_count > b.note_count:
+        b.grow_notes(finding_count)
+
+
+def read_capital(text):
+    """The library's reading of the UTF-8 capital text `text`."""
+    function = library().feniko_read_capital
+    b = _buffers
+    while True:
+        status = function(text, len(text), b.reading_ref, b.text, b.size, b.needed_ref, b.notes,
+                          b.note_count)
+        if status == c.FENIKO_BUFFER_TOO_SMALL:
+            _room(b, b.needed.value, b.check.reading.finding_count)
+            continue
+        if status != c.FENIKO_OK:
+            raise _failed(status, "")
+        return _reading(b.check.reading, b.notes, _text(b.text, 0, b.needed.value))
+
+
+def check_capital(figure, text, separator):
+    """The kind, the figure's fen, the three texts (verdict, the figure's
+    capital text, the text's canonical text) and the reading of checking the
+    UTF-8 `figure` against the UTF-8 capital text `text`."""
+    function = library().feniko_check_capital
+    b = _buffers
+    sep = separator.encode("utf-8", "surrogatepass")
+    while True:
+        status = function(figure, len(figure), text, len(text), sep, len(sep), b.check_ref, b.text,
+                          b.size, b.ends, b.needed_ref, b.notes, b.note_count)
+        if status == c.FENIKO_BUFFER_TOO_SMALL:
+            _room(b, b.needed.value, b.check.reading.finding_count)
+            continue
+        if status != c.FENIKO_OK:
+            raise _failed(status, separator)
+        texts = _pieces(b, c.FENIKO_CHECK_TEXT_COUNT)
+        reading = _reading(b.check.reading, b.notes, texts[c.FENIKO_CHECK_CANONICAL])
+        return b.check.kind, b.check.figure_fen, texts, reading
+
+
+_code_texts = None
+
+
+def capital_codes():
+    """Each code's (name, message), in the library's order."""
+    global _code_texts
+    if _code_texts is None:
+        lib = library()
+        _code_texts = tuple(
+            (lib.feniko_capital_code_name(code).decode("utf-8"),
+             lib.feniko_capital_code_message(code).decode("utf-8"))
+            for code in range(c.FENIKO_CAPITAL_CODE_COUNT))
+    return _code_texts
 
 
 def version():

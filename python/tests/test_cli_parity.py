@@ -43,3 +43,84 @@ def test_to_capital_as_feniko_cli(cli):
         if module_answer(amount) != (kind, text):
             differences.append((amount, typed, kind, text, module_answer(amount)))
     assert differences == []
+
+
+def capital_texts():
+    """The converter's texts, the variants the rules allow, and texts broken
+    in every way a hand or a generator breaks them."""
+    generator = random.Random(27)
+    fens = list(range(0, 2000, 7)) + [generator.randint(1, 10**15 - 1) for _ in range(700)]
+    texts = [feniko.to_capital(decimal.Decimal(fen).scaleb(-2)) for fen in fens]
+    variants = []
+    for text in texts[:600]:
+        variants += ["人民币" + text, text.replace("元", "圆"), text.replace("整", "正"),
+                     text.translate(str.maketrans("贰陆亿万元", "貳陸億萬圓")),
+                     text.replace("元", "元零", 1), text.replace("零", "", 1)]
+    broken = []
+    pieces = "零壹贰叁肆伍陆柒捌玖拾佰仟万亿元角分整正一十两0 圆人民币"
+    for text in texts[300:900]:
+        if not text:
+            continue
+        at = generator.randrange(len(text))
+        broken += [text[:at] + text[at + 1:], text[:at] + generator.choice(pieces) + text[at:],
+                   text[at:] + text[:at]]
+    return texts + variants + broken + ["", "人民币", "拾万元整", "伍角整", "壹拾万亿元整"]
+
+
+def cli_lines(cli, command, lines):
+    return subprocess.run([cli, command, "--tsv"], input="\n".join(lines) + "\n",
+                          capture_output=True, text=True, encoding="utf-8",
+                          env={"LC_ALL": "C"}).stdout.splitlines()
+
+
+def findings_field(reading):
+    return ",".join(f"{note.code}@{note.position}" for note in reading.findings)
+
+
+def read_fields(text):
+    try:
+        reading = feniko.read_capital(text)
+    except feniko.CapitalTextRefused as refused:
+        return ["refused", refused.code, str(refused.position), refused.message]
+    return ["ok", str(reading.amount), reading.canonical, findings_field(reading)]
+
+
+def test_read_capital_as_feniko_cli(cli):
+    texts = capital_texts()
+    lines = cli_lines(cli, "read", texts)
+    assert len(lines) == len(texts)
+    differences = [(text, line) for text, line in zip(texts, lines)
+                   if line.split("\t") != [text] + read_fields(text)]
+    assert differences == []
+
+
+def check_fields(figure, text):
+    check = feniko.check_capital(figure, text)
+    if check.kind == "figureUnusable":
+        return ["unusable", check.verdict]
+    if check.kind == "textRefused":
+        note = check.refusal
+        return ["refused", note.code, str(note.position), note.message]
+    reading = check.reading
+    if check.kind == "same":
+        return ["same", str(reading.amount), reading.canonical, findings_field(reading)]
+    return ["different", str(check.figure_amount), check.figure_text, str(reading.amount),
+            reading.canonical, findings_field(reading)]
+
+
+def test_check_capital_as_feniko_cli(cli):
+    generator = random.Random(2627)
+    texts = capital_texts()
+    pairs = []
+    for text in texts:
+        try:
+            amount = str(feniko.read_capital(text).amount)
+        except feniko.CapitalTextRefused:
+            amount = str(generator.randint(0, 10**6))
+        pairs.append((generator.choice([amount, amount + "1", "x", "-" + amount, "", "1e13"]),
+                      text))
+    lines = cli_lines(cli, "check", [f"{figure}\t{text}" for figure, text in pairs])
+    assert len(lines) == len(pairs)
+    differences = [(pair, line) for pair, line in zip(pairs, lines)
+                   if line.split("\t") != list(pair) + check_fields(*pair)]
+    assert differences == []

@@ -19,13 +19,20 @@ C_TYPES = {
     "feniko_kind*": {ctypes.POINTER(ctypes.c_int)},
     "feniko_schedule": {ctypes.c_int},
     "int": {ctypes.c_int},
+    "uint64_t": {ctypes.c_uint64},
+    "feniko_capital_code": {ctypes.c_int},
+    "feniko_check_kind": {ctypes.c_int},
 }
+# The header's structures, as fields and as pointers.
+C_TYPES.update({name: {structure} for name, structure in _contract.STRUCTURES.items()})
+C_TYPES.update({name + "*": {ctypes.POINTER(structure)}
+                for name, structure in _contract.STRUCTURES.items()})
 
 
 def header_constants(header):
     constants = {name: int(value) for name, value in re.findall(r"#define (FENIKO_\w+) (\d+)", header)}
     constants.update(
-        {name: int(value) for name, value in re.findall(r"\b(FENIKO_[A-Z_]+) = (\d+)", header)})
+        {name: int(value) for name, value in re.findall(r"\b(FENIKO_[A-Z0-9_]+) = (\d+)", header)})
     return constants
 
 
@@ -46,6 +53,15 @@ def header_functions(header):
     return functions
 
 
+def header_structures(header):
+    """Each structure's fields, (C type, name) in order."""
+    without_comments = re.sub(r"/\*.*?\*/", "", header, flags=re.S)
+    return {
+        name: re.findall(r"(\w+) (\w+);", body)
+        for name, body in re.findall(r"typedef struct (\w+) \{([^}]*)\} \1;", without_comments)
+    }
+
+
 def test_constants_agree_with_the_header(header):
     declared = {name: value for name, value in vars(_contract).items() if name.startswith("FENIKO_")}
     assert declared == header_constants(header)
@@ -63,6 +79,16 @@ def test_functions_agree_with_the_header(header):
         assert len(parameters) == len(declared_parameters), name
         for i, (c_type, declared) in enumerate(zip(parameters, declared_parameters)):
             assert declared in C_TYPES[c_type], f"{name}, parameter {i}: {c_type}"
+
+
+def test_structures_agree_with_the_header(header):
+    structures = header_structures(header)
+    assert set(structures) == set(_contract.STRUCTURES)
+    for name, fields in structures.items():
+        declared = _contract.STRUCTURES[name]._fields_
+        assert [field for _, field in fields] == [field for field, _ in declared], name
+        for (c_type, field), (_, declared_type) in zip(fields, declared):
+            assert declared_type in C_TYPES[c_type], f"{name}.{field}: {c_type}"
 
 
 def test_the_library_is_the_module_version():
