@@ -38,6 +38,23 @@ run_exit_commands() {
   for command in "${FENIKO_EXIT_COMMANDS[@]}"; do eval "$command" || true; done
 }
 
+# The arm64 cross-build's tools: Debian's aarch64 g++, qemu-user to run what
+# it builds, and GoogleTest for arm64 from Debian's multiarch packages.
+arm64_toolchain() {
+  install_missing cmake ninja-build g++-aarch64-linux-gnu qemu-user
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    say "adding the arm64 architecture"
+    as_root dpkg --add-architecture arm64
+  fi
+  install_missing libgtest-dev:arm64
+}
+
+# The Windows cross-build's tools (the windows presets build GoogleTest from
+# Debian's sources).
+windows_toolchain() {
+  install_missing cmake ninja-build g++-mingw-w64-x86-64-posix googletest
+}
+
 # Configures a CMake preset's build the first time, then builds it (further
 # arguments go to cmake --build, e.g. --target NAME).
 build_preset() {
